@@ -1,0 +1,38 @@
+# make        build build/lintaro
+# make demo   build it and run it on the programs in examples/
+# make check  normal and sanitizer builds with -Werror, each running the whole suite
+# make bench  run the benchmarks
+
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+CMAKE_ARGS ?=
+
+.PHONY: all deps demo check bench clean
+
+all:
+	@bash scripts/setup-deps --quiet-if-present
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS) >/dev/null
+	cmake --build build -j $(JOBS)
+
+deps:
+	bash scripts/setup-deps
+
+demo: all
+	@for f in examples/*.f; do \
+	  echo "==== build/lintaro $$f"; \
+	  build/lintaro $$f; \
+	done
+
+check:
+	@bash scripts/setup-deps --quiet-if-present
+	cmake -S . -B build-check -DCMAKE_BUILD_TYPE=Release -DLINTARO_WERROR=ON $(CMAKE_ARGS) >/dev/null
+	cmake --build build-check -j $(JOBS)
+	cd build-check && ctest --output-on-failure -j $(JOBS)
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DLINTARO_WERROR=ON -DLINTARO_SANITIZE=ON $(CMAKE_ARGS) >/dev/null
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && ctest --output-on-failure -j $(JOBS)
+
+bench: all
+	bash bench/run
+
+clean:
+	rm -rf build build-check build-asan

@@ -1,0 +1,247 @@
+// The run driver: start-up, the argument loop, per-file totals, end of run.
+#include "driver/driver.h"
+#include "driver/messages.h"
+#include "driver/settings.h"
+#include "lexer/include_files.h"
+#include "lexer/keywords.h"
+#include "lexer/reader.h"
+#include "limits.h"
+#include "parser/parser.h"
+#include "symtab/hashtable.h"
+#include <cstdlib>
+#include <cstring>
+
+Run run;
+
+namespace {
+
+const char *const banner_text = "LINTARO Version 2.4 August 1991";
+const char *const source_extension = ".f";
+const char *const project_extension = ".prj";
+const char *const stdin_project_name = "lintaro.prj";
+const char *const stdin_name = "std_input";
+
+const char *spacing() { return run.spaced_output ? "\n" : ""; }
+
+void print_banner() { std::fprintf(run.list_file, "%s%s%s", spacing(), banner_text, spacing()); }
+
+void compute_spaced_output() { run.spaced_output = settings.verbose || settings.list || settings.symtab; }
+
+// Position of the character that ends the backward scan for an extension:
+// the first '.', '/' or ']' from the end, or 0.
+size_t extension_scan(const char *name) {
+    size_t i = std::strlen(name);
+    while (i > 0) {
+        char c = name[i];
+        if (c == '.' || c == '/' || c == ']') return i;
+        i--;
+    }
+    return 0;
+}
+
+bool has_extension(const char *name) { return name[extension_scan(name)] == '.'; }
+
+char *concat(const char *a, size_t a_len, const char *b) {
+    size_t b_len = std::strlen(b);
+    char *s = static_cast<char *>(std::malloc(a_len + b_len + 1));
+    if (s == nullptr) fatal("Out of memory\n");
+    std::memcpy(s, a, a_len);
+    std::memcpy(s + a_len, b, b_len + 1);
+    return s;
+}
+
+// Checks one file argument (a source or a project file).
+void process_file_argument(const char *arg) {
+    char *source_name = add_default_extension(arg, source_extension);
+    char *project_name = replace_extension(arg, project_extension);
+    const char *file_name = source_name;
+    run.project_file = nullptr;
+
+    if (settings.project) {
+        if (ends_with_nocase(source_name, project_extension)) {
+            std::fprintf(stderr, "Input from %s disallowed in project mode\n", source_name);
+            return;
+        }
+        run.input_file = std::fopen(source_name, "r");
+        if (run.input_file == nullptr) {
+            std::fprintf(stderr, "Cannot open file %s\n", source_name);
+            return;
+        }
+        run.project_file = std::fopen(project_name, "w");
+        run.project_input = false;
+    } else {
+        run.input_file = nullptr;
+        if (std::strcmp(source_name, arg) != 0) {
+            run.input_file = std::fopen(project_name, "r");
+            if (run.input_file != nullptr) {
+                run.project_input = true;
+                file_name = project_name;
+            }
+        }
+        if (run.input_file == nullptr) {
+            run.input_file = std::fopen(source_name, "r");
+            if (run.input_file == nullptr) {
+                std::fprintf(stderr, "Cannot open file %s\n", source_name);
+                return;
+            }
+            run.project_input = ends_with_nocase(source_name, project_extension);
+            file_name = source_name;
+        }
+    }
+
+    if (settings.verbose || !run.project_input) std::fprintf(run.list_file, "\nFile %s:%s", file_name, spacing());
+    if (settings.project) {
+        if (run.project_file == nullptr)
+            std::fprintf(stderr, "\nCannot open %s for output\n", project_name);
+        else if (settings.verbose)
+            std::fprintf(stderr, "\nProject file is %s\n", project_name);
+    }
+
+    if (run.project_input) {
+        // Project files are read into the global symbol table once that
+        // reader exists; until then the file is only opened.
+    } else {
+        check_source_file(file_name);
+    }
+    std::fclose(run.input_file);
+    run.input_file = nullptr;
+}
+
+}  // namespace
+
+char *add_default_extension(const char *name, const char *ext) {
+    if (has_extension(name)) return const_cast<char *>(name);
+    return concat(name, std::strlen(name), ext);
+}
+
+char *replace_extension(const char *name, const char *ext) {
+    size_t stop = extension_scan(name);
+    size_t keep = name[stop] == '.' ? stop : std::strlen(name);
+    return concat(name, keep, ext);
+}
+
+int compare_nocase(const char *a, const char *b) {
+    auto lower = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; };
+    for (;; a++, b++) {
+        int ca = lower(static_cast<unsigned char>(*a));
+        int cb = lower(static_cast<unsigned char>(*b));
+        if (ca != cb) return ca - cb;
+        if (ca == 0) return 0;
+    }
+}
+
+int ends_with_nocase(const char *text, const char *suffix) {
+    size_t n = std::strlen(text), m = std::strlen(suffix);
+    if (m > n) return 0;
+    return compare_nocase(text + n - m, suffix) == 0 ? 1 : 0;
+}
+
+void check_source_file(const char *name) {
+    current_file_name = name;
+    run.top_file_name = name;
+    start_source();
+    reset_parser_state();
+    parse_file();
+    finish_source();
+    if (run.project_file != nullptr) {
+        // The project file's contents are written here once the writer exists.
+        std::fclose(run.project_file);
+        run.project_file = nullptr;
+    }
+    report_file_totals(name);
+}
+
+void report_file_totals(const char *name) {
+    FILE *out = run.list_file;
+    if (run.spaced_output) std::fprintf(out, "\n");
+    if (settings.portability && reader.tab_count != 0) {
+        run.warning_count++;
+        std::fprintf(out, "\n Warning: file contains tabs.  May not be portable.\n");
+    }
+    if (run.spaced_output || run.error_count != 0)
+        std::fprintf(out, "\n %u syntax error%s detected in file %s", run.error_count,
+                     run.error_count == 1 ? "" : "s", name);
+    if (run.warning_count != 0)
+        std::fprintf(out, "\n %u warning%s issued in file %s", run.warning_count,
+                     run.warning_count == 1 ? "" : "s", name);
+    if (run.spaced_output) std::fprintf(out, "\n");
+    run.error_count = 0;
+    run.warning_count = 0;
+}
+
+void finish_run() {
+    // The common block checks, then the subprogram checks, run here once
+    // the global symbol table exists.
+}
+
+void print_resource_usage() {
+    FILE *out = run.list_file;
+    // Figures of tables that do not exist yet print as 0.
+    unsigned long local_names_high = 0, global_names = string_space_size - names.global_string_bottom;
+    unsigned long local_symbols_high = 0, global_symbols = 0, token_space_high = 0;
+    std::fprintf(out, "\nMax namestring space used = %lu local, %lu global out of %lu chars", local_names_high,
+                 global_names, static_cast<unsigned long>(string_space_size));
+    std::fprintf(out, "\nMax local symbols used =  %lu out of %lu available", local_symbols_high,
+                 static_cast<unsigned long>(max_local_symbols));
+    std::fprintf(out, "\nMax global symbols used = %lu out of %lu available", global_symbols,
+                 static_cast<unsigned long>(max_global_symbols));
+    std::fprintf(out, "\nMax tokenlist space used = %lu out of %lu available", token_space_high,
+                 static_cast<unsigned long>(token_space_size));
+    std::fprintf(out, "\nIdentifier hashtable size = %6lu", static_cast<unsigned long>(hash_slots));
+    std::fprintf(out, "\nKeyword hashtable size = %6lu", static_cast<unsigned long>(keyword_slots));
+    std::fprintf(out, "\nIntrinsic function hashtable size=%6lu, clash count=%lu",
+                 static_cast<unsigned long>(intrinsic_slots), static_cast<unsigned long>(run.intrinsic_clashes));
+    std::fprintf(out, "\n\n");
+}
+
+int run_main(int argc, char **argv) {
+    run.list_file = stdout;
+    run.project_file = nullptr;
+    run.error_count = run.warning_count = 0;
+
+    apply_env_settings();
+    build_keyword_table();
+    run.intrinsic_clashes = 0;  // the intrinsic function index is built here once it exists
+    reset_global_string_space();
+    begin_module_tables();
+
+    int file_arguments = 0;
+    for (int i = 1; i < argc; i++) {
+        const char *arg = argv[i];
+        if (arg[0] == '-') {
+            parse_switch(arg);
+            continue;
+        }
+        compute_spaced_output();
+        if (settings.output_pending) open_listing_file(settings.output);
+        if (file_arguments == 0) print_banner();
+        file_arguments++;
+        if (std::strcmp(arg, "?") == 0) {
+            print_help();
+            continue;
+        }
+        process_file_argument(arg);
+    }
+
+    if (file_arguments == 0) {
+        compute_spaced_output();
+        print_banner();
+        if (settings.output_pending) open_listing_file(settings.output);
+        if (settings.project) {
+            run.project_file = std::fopen(stdin_project_name, "w");
+            if (run.project_file == nullptr)
+                std::fprintf(stderr, "\nCannot open %s for output\n", stdin_project_name);
+            else if (settings.verbose)
+                std::fprintf(stderr, "\nProject file is %s\n", stdin_project_name);
+        }
+        run.input_file = stdin;
+        run.project_input = false;
+        check_source_file(stdin_name);
+    }
+
+    finish_run();
+    std::fprintf(run.list_file, "\n");
+    if (settings.resources) print_resource_usage();
+    std::fflush(run.list_file);
+    std::exit(0);
+}

@@ -1,0 +1,21 @@
+// Diagnostics about the checked source: counted per file, printed on the
+// report stream right after the listing of the line they concern.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+// Column values with a special meaning in a message request.
+constexpr uint16_t col_whole_statement = 999;
+constexpr uint16_t col_current_statement = 0;
+
+void report_error(uint16_t line, uint16_t col, const char *text);
+void report_error_here(const char *text);
+void report_warning(uint16_t line, uint16_t col, const char *text);
+void report_nonstandard(uint16_t line, uint16_t col);
+void report_nonportable(uint16_t line, uint16_t col, const char *text);
+void append_message(const char *text);
+void print_message(uint16_t line, uint16_t col, const char *text, const char *kind);
+void print_listing_line(FILE *stream, const char *text, uint16_t number);
+
+// Prints the formatted text on standard error and ends the run with status 1.
+[[noreturn]] void fatal(const char *format, ...) __attribute__((format(printf, 1, 2)));

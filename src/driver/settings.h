@@ -1,0 +1,44 @@
+// Switches, numeric settings and the output setting: built-in defaults, then
+// LINTARO_ environment variables, then command-line arguments in order.
+#pragma once
+#include <cstdint>
+
+struct Settings {
+    int16_t declare = 0;
+    int16_t division = 0;
+    int16_t external = 1;      // the switch named "extern"
+    int16_t f77 = 0;
+    int16_t library = 0;
+    int16_t linebreak = 1;
+    int16_t list = 0;
+    int16_t portability = 0;
+    int16_t project = 0;
+    int16_t symtab = 0;
+    int16_t sixchar = 0;
+    int16_t usage = 1;
+    int16_t verbose = 1;
+    int16_t debug = 0;
+    int16_t global = 0;
+    int16_t grammar = 0;
+    int16_t yydebug = 0;
+    int16_t hashtable = 0;
+    int16_t local = 0;
+    int16_t resources = 0;
+    int16_t tokens = 0;
+
+    int16_t columns = 72;
+    int16_t common = 3;
+    int16_t novice = 1;
+
+    const char *output = nullptr;
+    bool output_pending = false;
+};
+extern Settings settings;
+
+void reset_settings();
+void apply_env_settings();
+void parse_switch(const char *arg);
+int parse_int_setting(const char *text, int16_t *variable, const char *name, int minimum, int maximum);
+void make_env_name(char *buffer, const char *name);
+void print_help();
+void open_listing_file(const char *name);

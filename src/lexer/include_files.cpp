@@ -1,0 +1,94 @@
+// INCLUDE files: the including file's reader state is saved on a stack and
+// restored when the included file is exhausted.
+#include "lexer/include_files.h"
+#include "driver/driver.h"
+#include "driver/messages.h"
+#include "driver/settings.h"
+#include "lexer/reader.h"
+#include <cstring>
+
+uint16_t include_depth;
+const char *current_file_name;
+
+namespace {
+
+struct IncludeLevel {
+    FILE *input_file;
+    const char *file_name;
+    char line_text[line_buf_size];
+    int16_t curr_char, next_char, next_index;
+    uint16_t curr_col, next_col;
+    bool curr_listed;
+    uint16_t curr_line, next_line;
+};
+
+IncludeLevel include_stack[include_depth_max];
+
+}  // namespace
+
+void open_include_file(const char *name) {
+    FILE *stream = std::fopen(name, "r");
+    if (stream == nullptr) {
+        std::fprintf(stderr, "\nerror opening include file %s\n", name);
+        return;
+    }
+    if (settings.list) list_up_to(reader.prev_line_no);
+    if (settings.verbose || settings.list) std::fprintf(run.list_file, "\nIncluding file %s:", name);
+    if (!push_include_file(name, stream)) std::fclose(stream);
+}
+
+int push_include_file(const char *name, FILE *stream) {
+    if (include_depth == include_depth_max) {
+        report_error_here("Oops! include files nested too deep");
+        return 0;
+    }
+    if (settings.debug)
+        std::fprintf(run.list_file, "\npush_include_file: curr_char=%c (%d)", reader.curr_char, reader.curr_char);
+    IncludeLevel &level = include_stack[include_depth];
+    level.input_file = run.input_file;
+    level.file_name = current_file_name;
+    std::memcpy(level.line_text, reader.line_buf, line_buf_size);
+    level.curr_char = reader.curr_char;
+    level.next_char = reader.next_char;
+    level.next_index = reader.next_index;
+    level.curr_col = reader.curr_col;
+    level.next_col = reader.next_col;
+    level.curr_listed = reader.curr_listed;
+    level.curr_line = reader.curr_line;
+    level.next_line = reader.next_line;
+    run.input_file = stream;
+    current_file_name = name;
+    include_depth++;
+    reset_reader();
+    return 1;
+}
+
+int pop_include_file() {
+    if (settings.debug)
+        std::fprintf(run.list_file, "\npop_include_file: line %u = %s depth %d", reader.curr_line, reader.line_buf,
+                     include_depth);
+    if (include_depth == 0) return 0;
+    include_depth--;
+    IncludeLevel &level = include_stack[include_depth];
+    if (settings.list) {
+        list_up_to(reader.next_line);
+        std::fprintf(run.list_file, "\nResuming file %s:", level.file_name);
+    }
+    std::fclose(run.input_file);
+    run.input_file = level.input_file;
+    current_file_name = level.file_name;
+    std::memcpy(reader.line_buf, level.line_text, line_buf_size);
+    reader.curr_char = level.curr_char;
+    reader.next_char = level.next_char;
+    reader.next_index = level.next_index;
+    reader.curr_col = level.curr_col;
+    reader.next_col = level.next_col;
+    reader.curr_listed = level.curr_listed;
+    reader.curr_line = level.curr_line;
+    reader.next_line = level.next_line;
+    reader.curr_is_comment = false;
+    reader.prev_listed = true;
+    reader.initialflag = true;
+    reader.eof_pending = true;
+    return 1;
+}

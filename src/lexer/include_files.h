@@ -1,0 +1,11 @@
+// INCLUDE files: a stack of the including files' reader state, 16 deep.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+extern uint16_t include_depth;
+extern const char *current_file_name;
+
+void open_include_file(const char *name);
+int push_include_file(const char *name, FILE *stream);
+int pop_include_file();

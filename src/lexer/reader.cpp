@@ -1,0 +1,236 @@
+// Fixed-form source reader: layout rules, continuation lines, the listing.
+#include "lexer/reader.h"
+#include "driver/driver.h"
+#include "driver/messages.h"
+#include "driver/settings.h"
+#include "lexer/include_files.h"
+#include "parser/parser.h"
+#include <utility>
+
+Reader reader;
+
+namespace {
+
+char buffer_a[line_buf_size];
+char buffer_b[line_buf_size];
+
+constexpr int ctrl_z = 0x1A;
+
+bool is_white(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+uint16_t next_tab_stop(uint16_t col) { return static_cast<uint16_t>(((col - 1) / 8) * 8 + 9); }
+
+// A byte of the line as a character value. DEL would read as the
+// end-of-statement mark, so it is moved out of the way; the scanner reports
+// it as illegal like any other byte outside the character set.
+int16_t char_at(const char *text, int index) {
+    int c = static_cast<unsigned char>(text[index]);
+    if (c == eos_mark) c += 256;
+    return static_cast<int16_t>(c);
+}
+
+// A '!' ends the line outside a character constant and on its closing quote.
+bool quote_test() { return (reader.curr_char == '\'') == reader.in_string; }
+
+}  // namespace
+
+char *read_line(char *buffer, int size, FILE *stream) {
+    int count = 0;
+    int c;
+    bool dropped_cr = false;
+    while ((c = std::getc(stream)) != EOF) {
+        if (c == '\n') break;
+        if (c == ctrl_z) {
+            // An MS-DOS end-of-file mark: the rest of the file is not text.
+            while (std::getc(stream) != EOF) {
+            }
+            return nullptr;
+        }
+        dropped_cr = false;
+        if (count < size - 1) {
+            buffer[count++] = static_cast<char>(c);
+            dropped_cr = (c == '\r');
+        }
+    }
+    if (c == EOF) return nullptr;
+    // A carriage return before the line feed belongs to the terminator.
+    if (dropped_cr && count > 0) count--;
+    buffer[count] = '\0';
+    return buffer;
+}
+
+int is_comment_line(const char *text) {
+    int first = static_cast<unsigned char>(text[0]);
+    if (first == 'C' || first == 'c' || first == '*') return 1;
+    uint16_t col = 1;
+    int i = 0;
+    while (text[i] != '\0' && is_white(static_cast<unsigned char>(text[i]))) {
+        col = text[i] == '\t' ? next_tab_stop(col) : static_cast<uint16_t>(col + 1);
+        i++;
+    }
+    if (text[i] == '\0') return 1;
+    if (text[i] != '!') return 0;
+    if (settings.f77) {
+        report_nonstandard(reader.next_line, col);
+        append_message(": inline comment");
+    }
+    return 1;
+}
+
+int continuation_index(const char *text) {
+    uint16_t col = 1;
+    int i = 0;
+    while (col < 6 && text[i] != '\0') {
+        col = text[i] == '\t' ? next_tab_stop(col) : static_cast<uint16_t>(col + 1);
+        i++;
+    }
+    int c = static_cast<unsigned char>(text[i]);
+    if (col == 6 && c != '\0' && !is_white(c) && c != '0') return i;
+    return 0;
+}
+
+int beyond_column_72(const char *text) {
+    unsigned col = 1;
+    for (int i = 0; text[i] != '\0'; i++) {
+        int c = static_cast<unsigned char>(text[i]);
+        if (col > 72 && !is_white(c)) return 1;
+        col = c == '\t' ? next_tab_stop(static_cast<uint16_t>(col)) : col + 1;
+    }
+    return 0;
+}
+
+int list_up_to(uint16_t n) {
+    Reader &r = reader;
+    if (!r.prev_listed && (n == r.prev_line_no || (n > r.prev_line_no && settings.list))) {
+        print_listing_line(run.list_file, r.prev_buf, r.prev_line_no);
+        r.prev_listed = true;
+    }
+    if (r.next_line <= n && !r.curr_listed) {
+        print_listing_line(run.list_file, r.line_buf, r.next_line);
+        r.curr_listed = true;
+    }
+    return settings.list || (r.prev_listed && n == r.prev_line_no) || (r.curr_listed && n == r.next_line);
+}
+
+void advance() {
+    Reader &r = reader;
+    bool skip_blanks = false;
+    for (;;) {
+        if (r.next_char == eof_mark) {
+            if (r.curr_char != eos_mark && r.curr_char != eof_mark) {
+                r.curr_char = eos_mark;
+                return;
+            }
+            if (r.eof_pending) {
+                r.eof_pending = false;
+                return;
+            }
+            if (pop_include_file()) return;
+            r.curr_char = eof_mark;
+            return;
+        }
+        if (r.curr_char == eos_mark) r.initialflag = true;
+        if (!skip_blanks) {
+            r.curr_char = r.next_char;
+            r.curr_col = r.next_col;
+            r.curr_line = r.next_line;
+        }
+        if (r.next_char == '\t') {
+            r.next_col = next_tab_stop(r.next_col);
+            if (!r.in_string) r.tab_count++;
+        } else {
+            r.next_col++;
+        }
+        r.next_index++;
+        r.next_char = char_at(r.line_buf, r.next_index);
+
+        // Test whether the line is finished; a finished line may be followed
+        // by continuation lines that are themselves finished at once.
+        while (r.next_col > settings.columns || r.next_char == 0 || (r.next_char == '!' && quote_test())) {
+            for (;;) {
+                if (settings.list) list_up_to(r.prev_line_no);
+                if (settings.f77) {
+                    if (!r.prev_was_comment && beyond_column_72(r.prev_buf)) {
+                        report_nonstandard(r.prev_line_no, 73);
+                        append_message(": characters past 72 columns");
+                    }
+                    if (!r.curr_is_comment && r.next_char == '!' && quote_test()) {
+                        report_nonstandard(r.next_line, r.next_col);
+                        append_message(": inline comment");
+                    }
+                }
+                if (settings.list || !r.curr_is_comment) {
+                    std::swap(r.line_buf, r.prev_buf);
+                    if (!r.curr_is_comment) r.statement_line = r.curr_line;
+                    r.prev_line_no = r.next_line;
+                    r.prev_listed = r.curr_listed;
+                }
+                r.next_line++;
+                r.curr_listed = false;
+                if (read_line(r.line_buf, max_line_length + 1, run.input_file) == nullptr) {
+                    r.next_char = eof_mark;
+                    r.curr_listed = true;
+                    return;
+                }
+                r.prev_was_comment = r.curr_is_comment;
+                r.curr_is_comment = is_comment_line(r.line_buf);
+                if (!r.curr_is_comment) break;
+            }
+            r.code_line_count++;
+            r.next_index = static_cast<int16_t>(continuation_index(r.line_buf));
+            if (r.next_index != 0) {
+                if (settings.linebreak) {
+                    r.next_char = '\n';
+                    r.next_col = 6;
+                } else {
+                    r.next_index++;
+                    r.next_char = char_at(r.line_buf, r.next_index);
+                    r.next_col = 7;
+                    skip_blanks = true;
+                }
+                if (r.code_line_count == 1)
+                    report_warning(r.next_line, 6, "Continuation mark found in first statement of file");
+                if (r.prev_was_comment)
+                    report_warning(r.next_line, 6, "Continuation follows comment or blank line");
+            } else {
+                r.next_char = eos_mark;
+                r.next_col = 0;
+                r.next_index = -1;
+            }
+        }
+        if (r.next_col == 6 && r.next_char == '0') r.next_char = ' ';
+        if (skip_blanks && is_white(r.next_char)) continue;
+        return;
+    }
+}
+
+void reset_reader() {
+    Reader &r = reader;
+    r.curr_is_comment = false;
+    r.in_string = false;
+    r.code_line_count = 0;
+    r.next_index = -1;
+    r.curr_char = r.next_char = eos_mark;
+    r.next_col = 0;
+    r.next_line = 0;
+    r.statement_line = 0;
+    r.prev_line_no = 0;
+    r.curr_listed = r.prev_listed = true;
+    r.eof_pending = true;
+    r.line_buf[0] = '\0';
+    r.prev_buf[0] = '\0';
+    for (int i = 0; i < 3; i++) advance();
+}
+
+void start_source() {
+    reader.tab_count = 0;
+    include_depth = 0;
+    reader.line_buf = buffer_a;
+    reader.prev_buf = buffer_b;
+    reset_reader();
+}
+
+void finish_source() {
+    start_module(nullptr);
+    if (settings.list) list_up_to(reader.curr_line);
+}

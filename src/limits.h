@@ -1,0 +1,52 @@
+// Every fixed capacity of the checker. Each can be overridden at configure
+// time (cmake -DLINTARO_MAX_LOCAL_SYMBOLS=20000 ...) to make a larger build.
+#pragma once
+
+#ifndef LINTARO_MAX_LOCAL_SYMBOLS
+#define LINTARO_MAX_LOCAL_SYMBOLS 200
+#endif
+#ifndef LINTARO_MAX_GLOBAL_SYMBOLS
+#define LINTARO_MAX_GLOBAL_SYMBOLS 200
+#endif
+#ifndef LINTARO_HASH_SLOTS
+#define LINTARO_HASH_SLOTS 798
+#endif
+#ifndef LINTARO_STRING_SPACE
+#define LINTARO_STRING_SPACE 2000
+#endif
+#ifndef LINTARO_TOKEN_SPACE
+#define LINTARO_TOKEN_SPACE 200
+#endif
+#ifndef LINTARO_PARSER_DEPTH
+#define LINTARO_PARSER_DEPTH 150
+#endif
+#ifndef LINTARO_INCLUDE_DEPTH
+#define LINTARO_INCLUDE_DEPTH 16
+#endif
+#ifndef LINTARO_KEYWORD_SLOTS
+#define LINTARO_KEYWORD_SLOTS 195
+#endif
+#ifndef LINTARO_INTRINSIC_SLOTS
+#define LINTARO_INTRINSIC_SLOTS 261
+#endif
+#ifndef LINTARO_MAX_LINE
+#define LINTARO_MAX_LINE 132
+#endif
+
+constexpr unsigned max_local_symbols = LINTARO_MAX_LOCAL_SYMBOLS;
+constexpr unsigned max_global_symbols = LINTARO_MAX_GLOBAL_SYMBOLS;
+constexpr unsigned hash_slots = LINTARO_HASH_SLOTS;
+constexpr unsigned string_space_size = LINTARO_STRING_SPACE;
+constexpr unsigned token_space_size = LINTARO_TOKEN_SPACE;
+constexpr unsigned parser_depth = LINTARO_PARSER_DEPTH;
+constexpr unsigned include_depth_max = LINTARO_INCLUDE_DEPTH;
+constexpr unsigned keyword_slots = LINTARO_KEYWORD_SLOTS;
+constexpr unsigned intrinsic_slots = LINTARO_INTRINSIC_SLOTS;
+constexpr unsigned max_line_length = LINTARO_MAX_LINE;
+
+// A hash slot travels in the 16-bit value of an identifier token.
+static_assert(hash_slots >= 1 && hash_slots <= 32767, "hash slots must fit a 16-bit token value");
+static_assert(max_line_length >= 72 && max_line_length <= 250, "line length must fit the column byte");
+static_assert(keyword_slots >= 53, "keyword hash table too small");
+static_assert(parser_depth >= 10 && parser_depth <= 10000, "parser depth out of range");
+static_assert(include_depth_max >= 1 && include_depth_max <= 1000, "include depth out of range");
