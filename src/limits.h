@@ -1,7 +1,13 @@
 // Every fixed capacity of the checker. Each can be overridden at configure
 // time (cmake -DLINTARO_MAX_LOCAL_SYMBOLS=20000 ...) to make a larger build.
-#pragma once
+// No #pragma once: the C library reaches this file again through its own
+// include_next chain and must get through to the real header each time.
+// This header shares its name with the C library's <limits.h>, and the source
+// folder is on the include path, so it passes the system header through too.
+#include_next <limits.h>
 
+#if defined(__cplusplus) && !defined(LINTARO_LIMITS_H)
+#define LINTARO_LIMITS_H
 #ifndef LINTARO_MAX_LOCAL_SYMBOLS
 #define LINTARO_MAX_LOCAL_SYMBOLS 200
 #endif
@@ -50,3 +56,4 @@ static_assert(max_line_length >= 72 && max_line_length <= 250, "line length must
 static_assert(keyword_slots >= 53, "keyword hash table too small");
 static_assert(parser_depth >= 10 && parser_depth <= 10000, "parser depth out of range");
 static_assert(include_depth_max >= 1 && include_depth_max <= 1000, "include depth out of range");
+#endif
