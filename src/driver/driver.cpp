@@ -10,6 +10,7 @@
 #include "symtab/hashtable.h"
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 
 Run run;
 
@@ -39,6 +40,14 @@ size_t extension_scan(const char *name) {
     return 0;
 }
 
+// A directory opens as a stream on some systems but holds no text; it is
+// refused like a missing file.
+FILE *open_for_reading(const char *name) {
+    struct stat info;
+    if (stat(name, &info) == 0 && S_ISDIR(info.st_mode)) return nullptr;
+    return std::fopen(name, "r");
+}
+
 bool has_extension(const char *name) { return name[extension_scan(name)] == '.'; }
 
 char *concat(const char *a, size_t a_len, const char *b) {
@@ -62,7 +71,7 @@ void process_file_argument(const char *arg) {
             std::fprintf(stderr, "Input from %s disallowed in project mode\n", source_name);
             return;
         }
-        run.input_file = std::fopen(source_name, "r");
+        run.input_file = open_for_reading(source_name);
         if (run.input_file == nullptr) {
             std::fprintf(stderr, "Cannot open file %s\n", source_name);
             return;
@@ -72,14 +81,14 @@ void process_file_argument(const char *arg) {
     } else {
         run.input_file = nullptr;
         if (std::strcmp(source_name, arg) != 0) {
-            run.input_file = std::fopen(project_name, "r");
+            run.input_file = open_for_reading(project_name);
             if (run.input_file != nullptr) {
                 run.project_input = true;
                 file_name = project_name;
             }
         }
         if (run.input_file == nullptr) {
-            run.input_file = std::fopen(source_name, "r");
+            run.input_file = open_for_reading(source_name);
             if (run.input_file == nullptr) {
                 std::fprintf(stderr, "Cannot open file %s\n", source_name);
                 return;

@@ -1,0 +1,5 @@
+C one
+* two
+
+   
+! three

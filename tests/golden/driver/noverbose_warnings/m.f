@@ -1,0 +1,4 @@
+C comment
+     &CONTINUE
+      STOP
+      END

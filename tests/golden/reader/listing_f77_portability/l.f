@@ -1,0 +1,7 @@
+C     listing test
+      PROGRAM P
+      CONTINUE ! note
+	CONTINUE
+      CONTINUE                                                          XX
+      STOP
+      END

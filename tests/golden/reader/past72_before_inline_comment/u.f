@@ -1,0 +1,4 @@
+      PROGRAM P
+      STOP                                                              Y
+      CONTINUE ! x
+      END

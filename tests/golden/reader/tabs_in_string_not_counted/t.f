@@ -1,0 +1,3 @@
+      PROGRAM P
+      PRINT *, 'A	B'
+      END
