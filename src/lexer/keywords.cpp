@@ -1,4 +1,148 @@
+// Keyword recognition: a fixed table of keywords with context bits, an index
+// built at start-up, and the rules that decide whether a scanned word is a
+// keyword where it stands.
 #include "lexer/keywords.h"
 
-void build_keyword_table() {}
-int16_t keyword_code(const char *) { return 0; }
+#include <cstdio>
+#include <cstring>
+
+#include "driver/driver.h"
+#include "driver/messages.h"
+#include "driver/settings.h"
+#include "lexer/reader.h"
+#include "lexer/scanner.h"
+#include "lexer/token.h"
+#include "symtab/hashtable.h"
+
+// Context words in octal, as the trace prints them.
+const KeywordRow keyword_table[keyword_count + 1] = {
+    {"ASSIGN", tok_ASSIGN, 023},
+    {"ACCEPT", tok_ACCEPT, 021},
+    {"BACKSPACE", tok_BACKSPACE, 021},
+    {"BLOCK", tok_BLOCK, 013},
+    {"CALL", tok_CALL, 023},
+    {"CHARACTER", tok_CHARACTER, 071},
+    {"CLOSE", tok_CLOSE, 025},
+    {"COMMON", tok_COMMON, 033},
+    {"COMPLEX", tok_COMPLEX, 071},
+    {"CONTINUE", tok_CONTINUE, 023},
+    {"DATA", tok_DATA, 031},
+    {"DIMENSION", tok_DIMENSION, 033},
+    {"DO", tok_DO, 013},
+    {"DOUBLE", tok_DOUBLE, 013},
+    {"DOWHILE", tok_DOWHILE, 031},
+    {"ELSE", tok_ELSE, 013},
+    {"ELSEIF", tok_ELSEIF, 031},
+    {"END", tok_END, 013},
+    {"ENDDO", tok_ENDDO, 033},
+    {"ENDFILE", tok_ENDFILE, 021},
+    {"ENDIF", tok_ENDIF, 033},
+    {"ENTRY", tok_ENTRY, 033},
+    {"EQUIVALENCE", tok_EQUIVALENCE, 035},
+    {"EXTERNAL", tok_EXTERNAL, 033},
+    {"FORMAT", tok_FORMAT, 035},
+    {"FUNCTION", tok_FUNCTION, 032},
+    {"GOTO", tok_GOTO, 021},
+    {"GO", tok_GO, 03},
+    {"IF", tok_IF, 031},
+    {"IMPLICIT", tok_IMPLICIT, 013},
+    {"INCLUDE", tok_INCLUDE, 033},
+    {"INQUIRE", tok_INQUIRE, 021},
+    {"INTEGER", tok_INTEGER, 071},
+    {"INTRINSIC", tok_INTRINSIC, 033},
+    {"LOGICAL", tok_LOGICAL, 071},
+    {"OPEN", tok_OPEN, 025},
+    {"PARAMETER", tok_PARAMETER, 035},
+    {"PAUSE", tok_PAUSE, 023},
+    {"PRECISION", tok_PRECISION, 071},
+    {"PRINT", tok_PRINT, 021},
+    {"PROGRAM", tok_PROGRAM, 033},
+    {"READ", tok_READ, 021},
+    {"REAL", tok_REAL, 071},
+    {"RETURN", tok_RETURN, 021},
+    {"REWIND", tok_REWIND, 021},
+    {"SAVE", tok_SAVE, 033},
+    {"STOP", tok_STOP, 023},
+    {"SUBROUTINE", tok_SUBROUTINE, 033},
+    {"TO", tok_TO, 030},
+    {"THEN", tok_THEN, 023},
+    {"TYPE", tok_TYPE, 021},
+    {"WHILE", tok_WHILE, 031},
+    {"WRITE", tok_WRITE, 025},
+    {nullptr, 0, 0},
+};
+
+KeywordHash keyword_hash;
+
+static unsigned keyword_home(const char *text) { return hash_text(text) % keyword_slots; }
+
+// Fills the index once; a clash would make a keyword unreachable, so it
+// stops the run rather than let recognition go silently wrong.
+void build_keyword_table() {
+    for (unsigned i = 0; i < keyword_slots; i++) keyword_hash.slot[i] = keyword_slot_empty;
+    for (unsigned row = 0; keyword_table[row].text != nullptr; row++) {
+        unsigned home = keyword_home(keyword_table[row].text);
+        uint16_t taken = keyword_hash.slot[home];
+        if (taken != keyword_slot_empty)
+            fatal("Oops-- Keyword hash clash at %s, %s\n", keyword_table[row].text,
+                  keyword_table[taken].text);
+        keyword_hash.slot[home] = (uint16_t)row;
+    }
+}
+
+const char *keyword_name(int code) {
+    if (code < tok_ASSIGN || code > tok_WRITE) return nullptr;
+    for (unsigned row = 0; keyword_table[row].text != nullptr; row++)
+        if (keyword_table[row].code == code) return keyword_table[row].text;
+    return nullptr;
+}
+
+// The row of a word, or null: one hash and one comparison.
+static const KeywordRow *find_keyword(const char *name) {
+    uint16_t row = keyword_hash.slot[keyword_home(name)];
+    if (row == keyword_slot_empty || std::strcmp(keyword_table[row].text, name) != 0) return nullptr;
+    return &keyword_table[row];
+}
+
+// The context rules, first match wins; `next` is the next non-blank character.
+static bool decide_keyword(const KeywordRow &kw, int next) {
+    uint16_t ctx = kw.context;
+    bool paren_or_equals = next == '(' || next == '=';
+    if (!reader.initialflag && (ctx & kw_statement_start)) return false;
+    if ((ctx & kw_statement_start) && (ctx & kw_not_before_paren)) return !paren_or_equals;
+    if (ctx & kw_type_word) {
+        if (kw.code == tok_PRECISION) return scanner.last_token_class == tok_DOUBLE;
+        if (scanner.implicit_context) return true;
+        if (!reader.initialflag) return false;
+        return !paren_or_equals;
+    }
+    if (kw.code == tok_FUNCTION) return is_letter_char(next);
+    if (kw.code == tok_TO) return scanner.last_token_class == tok_GO || is_letter_char(next);
+    if (ctx & kw_statement_start) return next != '=';
+    return true;
+}
+
+// Decides whether the word just scanned is a keyword here. For a word in
+// the table the blanks after it are consumed, because the decision looks
+// at the character that follows them.
+int16_t keyword_code(const char *name) {
+    const KeywordRow *kw = find_keyword(name);
+    bool yes = false;
+    if (kw != nullptr) {
+        while (is_white_char(reader.curr_char)) advance();
+        int next = reader.curr_char;
+        if (settings.tokens) {
+            std::fprintf(run.list_file, "\nkeyword %s: initialflag=%d ", name, (int)reader.initialflag);
+            std::fprintf(run.list_file, "context=%o, next char=%c %o", (unsigned)kw->context, next,
+                         (unsigned)next);
+        }
+        yes = decide_keyword(*kw, next);
+    }
+    if (reader.initialflag) scanner.stmt_keyword = yes ? kw->code : (int16_t)tok_identifier;
+    if (yes) {
+        if (kw->context & kw_ends_start) reader.initialflag = false;
+        return kw->code;
+    }
+    reader.initialflag = false;
+    return 0;
+}

@@ -2,6 +2,35 @@
 // is a keyword depends on where it stands.
 #pragma once
 #include <cstdint>
+#include "limits.h"
+
+// Context bits of a keyword row. Rows also carry the values 4 and 8, which
+// no rule reads; they only show in the trace.
+constexpr uint16_t kw_statement_start = 1;   // a keyword only where a statement starts
+constexpr uint16_t kw_not_before_paren = 2;  // with bit 1: not a keyword before '(' or '='
+constexpr uint16_t kw_ends_start = 16;       // no second keyword may follow at the start
+constexpr uint16_t kw_type_word = 32;        // CHARACTER, COMPLEX, INTEGER, ...
+
+struct KeywordRow {
+    const char *text;   // null ends the table
+    int16_t code;
+    uint16_t context;
+};
+
+constexpr unsigned keyword_count = 53;
+constexpr uint16_t keyword_slot_empty = 256;
+
+extern const KeywordRow keyword_table[keyword_count + 1];
+
+// One step from a word to its row: each slot holds a row number or
+// keyword_slot_empty.
+struct KeywordHash {
+    uint16_t slot[keyword_slots];
+};
+extern KeywordHash keyword_hash;
 
 void build_keyword_table();
 int16_t keyword_code(const char *name);
+
+// The keyword text of a keyword token code, or null for any other code.
+const char *keyword_name(int code);
