@@ -1,13 +1,280 @@
-// Placeholder scanner: one character per token until the real scanner lands.
+// The token scanner: one token per call from the reader's character stream.
+// Names go to keyword recognition with their context, numbers to the
+// numeric scanner; everything else is recognised here.
 #include "lexer/scanner.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "driver/driver.h"
+#include "driver/messages.h"
+#include "driver/settings.h"
+#include "lexer/keywords.h"
+#include "lexer/numbers.h"
 #include "lexer/reader.h"
+#include "symtab/hashtable.h"
 
 Scanner scanner;
 Token yylval;
 
-int yylex() {
-    if (reader.curr_char == eof_mark) return tok_eof;
-    int c = reader.curr_char;
+// The Fortran character set from code 32 upward: a character belongs to it
+// exactly when the map holds the character itself at its position.
+static constexpr char fortran_set[] =
+    " xxx$xx'()*+,-./0123456789:xx=xxxABCDEFGHIJKLMNOPQRSTUVWXYZxxxx_xabcdefghijklmnopqrstuvwxyz";
+static_assert(sizeof fortran_set - 1 == 91);
+
+static bool in_fortran_set(int c) { return c >= 32 && c <= 122 && fortran_set[c - 32] == c; }
+
+struct DottedWord {
+    const char *text;
+    int16_t code;
+    uint16_t subclass;
+};
+
+// Searched in this order.
+static constexpr DottedWord dotted_words[] = {
+    {"FALSE", tok_logical_const, 0}, {"TRUE", tok_logical_const, 1},
+    {"EQ", tok_relop, 0},            {"NE", tok_relop, 1},
+    {"LE", tok_relop, 2},            {"LT", tok_relop, 3},
+    {"GE", tok_relop, 4},            {"GT", tok_relop, 5},
+    {"AND", tok_and, 0},             {"OR", tok_or, 0},
+    {"EQV", tok_eqv, 0},             {"NEQV", tok_neqv, 0},
+    {"NOT", tok_not, 0},
+};
+
+constexpr unsigned max_dotted_length = 7;
+
+static void trace(const char *format, const char *text) {
+    if (settings.tokens) std::fprintf(run.list_file, format, text);
+}
+
+// Digits in columns 1 to 5. A blank ends the label, so 1 0 is two labels.
+static void scan_label(Token *token) {
+    uint32_t value = 0;
+    while (is_digit_char(reader.curr_char) && reader.curr_col < 6) {
+        value = value * 10 + (uint32_t)(reader.curr_char - '0');
+        advance();
+    }
+    token->tclass = tok_label;
+    token->subclass = (uint16_t)value;
+    if (settings.tokens) std::fprintf(run.list_file, "\nLabel:\t\t\t%d", (int)token->subclass);
+}
+
+static void scan_letter(Token *token) {
+    token->tclass = tok_letter;
+    token->subclass = (uint16_t)upper_char(reader.curr_char);
+    if (settings.tokens) std::fprintf(run.list_file, "\nLetter:\t\t\t%c", (int)token->subclass);
     advance();
-    return c;
+}
+
+static bool is_name_char(int c) { return is_letter_char(c) || is_digit_char(c) || c == '_'; }
+
+// A name, then in FORMAT items an edit descriptor such as F10.2, else a
+// keyword or an identifier.
+static void scan_identifier(Token *token) {
+    char name[max_name_length + 1];
+    unsigned length = 0;
+    while (is_name_char(reader.curr_char)) {
+        if (length < max_name_length) name[length++] = (char)upper_char(reader.curr_char);
+        advance();
+    }
+    name[length] = '\0';
+
+    if (scanner.format_context && reader.curr_char == '.' && is_digit_char(reader.next_char)) {
+        do {
+            if (length < max_name_length) name[length++] = (char)reader.curr_char;
+            advance();
+        } while (is_digit_char(reader.curr_char));
+        name[length] = '\0';
+        token->tclass = tok_edit_descriptor;
+        token->value.integer = 0;
+        trace("\nEdit descriptor:\t%s", name);
+        return;
+    }
+
+    int16_t code = keyword_code(name);
+    if (code != 0) {
+        token->tclass = code;
+        token->value.integer = 0;
+        trace("\nKeyword:\t\ttok_%s", name);
+    } else {
+        token->tclass = tok_identifier;
+        token->value.integer = (int16_t)enter_identifier(name);
+        trace("\nIdentifier:\t\t%s", name);
+    }
+}
+
+static void skip_line_breaks() {
+    while (reader.curr_char == '\n') advance();
+}
+
+// A quoted constant; a doubled quote stands for one quote, and line breaks
+// inside it are dropped.
+static void scan_string(Token *token) {
+    char text[max_string_length + 1];
+    unsigned stored = 0;
+    uint32_t counted = 0;
+
+    reader.initialflag = false;
+    reader.in_string = true;
+    advance();
+    for (;;) {
+        skip_line_breaks();
+        if (reader.curr_char == eos_mark || reader.curr_char == eof_mark) {
+            report_error_here("Closing quote missing from string");
+            break;
+        }
+        if (reader.curr_char == '\'') {
+            advance();
+            skip_line_breaks();
+            if (reader.curr_char != '\'') break;
+        }
+        if (stored < max_string_length) text[stored++] = (char)reader.curr_char;
+        counted++;
+        advance();
+    }
+    text[stored] = '\0';
+
+    // The text lives until the end of the run, as the parser may keep it.
+    char *copy = (char *)std::malloc(stored + 1);
+    if (copy == nullptr) {
+        std::fprintf(stderr, "Out of space at line %u\n", (unsigned)reader.curr_line);
+        static char empty[] = "";
+        copy = empty;
+    } else {
+        std::memcpy(copy, text, stored + 1);
+    }
+
+    if (counted == 0) report_warning(reader.curr_line, reader.curr_col, "Zero-length string not allowed\n");
+    reader.in_string = false;
+    token->tclass = tok_string;
+    token->value.text = copy;
+    trace("\nString:\t\t\t%s", copy);
+}
+
+// .EQ., .TRUE. and the like.
+static void scan_dotted_word(Token *token) {
+    char word[max_dotted_length + 1];
+    unsigned length = 0;
+
+    reader.initialflag = false;
+    advance();
+    while (is_letter_char(reader.curr_char)) {
+        if (length < max_dotted_length) word[length++] = (char)upper_char(reader.curr_char);
+        advance();
+    }
+    word[length] = '\0';
+    if (reader.curr_char == '.')
+        advance();
+    else
+        report_error_here("Badly formed logical/relational operator or constant");
+
+    for (const DottedWord &row : dotted_words) {
+        if (std::strcmp(row.text, word) == 0) {
+            token->tclass = row.code;
+            token->subclass = row.subclass;
+            token->value.text = row.text;
+            trace("\nDotted keyword:\t\t%s", row.text);
+            return;
+        }
+    }
+    report_error_here("Unknown logical/relational operator or constant");
+    token->tclass = tok_illegal;
+    if (settings.tokens) std::fprintf(run.list_file, "\nILLEGAL TOKEN");
+}
+
+// Operators, parentheses and the end of statement; a '(' where a complex
+// constant may stand, and that is not a subscript or an argument list,
+// is tried as one.
+static void scan_punctuation(Token *token) {
+    int c = reader.curr_char;
+    reader.initialflag = false;
+    if (c == '*' && reader.next_char == '*') {
+        token->tclass = tok_power;
+        if (settings.tokens) std::fprintf(run.list_file, "\nPunctuation:\t\t**");
+        advance();
+    } else if (c == '/' && reader.next_char == '/') {
+        token->tclass = tok_concat;
+        if (settings.tokens) std::fprintf(run.list_file, "\nPunctuation:\t\t//");
+        advance();
+    } else if (c == '(' && scanner.expr_context && scanner.last_token_class != tok_identifier &&
+               looks_like(tok_complex_const)) {
+        scan_complex(token);
+        return;
+    } else {
+        token->tclass = (int16_t)c;
+        if (settings.tokens) {
+            if (c == eos_mark)
+                std::fprintf(run.list_file, "\n\t\t\tEOS");
+            else
+                std::fprintf(run.list_file, "\nPunctuation:\t\t%c", c);
+        }
+    }
+    advance();
+}
+
+// Skips white space and characters that cannot start a token, reporting
+// the latter; in the label field only digits can.
+static void skip_to_token() {
+    for (;;) {
+        int c = reader.curr_char;
+        if (c == eos_mark || c == eof_mark) return;
+        if (is_white_char(c)) {
+            advance();
+            continue;
+        }
+        if (reader.curr_col < 6) {
+            if (is_digit_char(c)) return;
+        } else if (in_fortran_set(c)) {
+            return;
+        }
+        report_error_here("Illegal character");
+        advance();
+    }
+}
+
+int yylex() {
+    Token token{};
+    token.value.integer = 0;
+    token.subclass = 0;
+
+    if (reader.curr_char == eof_mark) {
+        token.tclass = tok_eof;
+    } else {
+        skip_to_token();
+        token.line = reader.curr_line;
+        token.col = (uint8_t)reader.curr_col;
+        int c = reader.curr_char;
+        if (c == eof_mark)
+            token.tclass = tok_eof;
+        else if (is_digit_char(c) && reader.curr_col < 6)
+            scan_label(&token);
+        else if (is_digit_char(c))
+            scan_number(&token);
+        else if (is_letter_char(c) && scanner.letter_context)
+            scan_letter(&token);
+        else if (is_letter_char(c) || c == '_')
+            scan_identifier(&token);
+        else if (c == '\'')
+            scan_string(&token);
+        else if (c == '.' && is_digit_char(reader.next_char))
+            scan_number(&token);
+        else if (c == '.' && is_letter_char(reader.next_char))
+            scan_dotted_word(&token);
+        else
+            scan_punctuation(&token);
+    }
+    if (token.tclass == tok_eof) {
+        token.line = reader.curr_line;
+        token.col = (uint8_t)reader.curr_col;
+    }
+
+    if (token.tclass == tok_eos) {
+        scanner.implicit_context = false;
+        scanner.letter_context = false;
+    }
+    scanner.last_token_class = token.tclass;
+    yylval = token;
+    return token.tclass;
 }

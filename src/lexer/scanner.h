@@ -16,3 +16,15 @@ extern Scanner scanner;
 extern Token yylval;
 
 int yylex();
+
+// Names keep at most this many characters; the rest are read and dropped.
+constexpr unsigned max_name_length = 31;
+// Character constants keep at most this many characters; all are counted.
+constexpr unsigned max_string_length = 200;
+
+// ASCII character classes of the source text. They take the reader's
+// character values, markers included, and never depend on the locale.
+inline bool is_white_char(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+inline bool is_digit_char(int c) { return c >= '0' && c <= '9'; }
+inline bool is_letter_char(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+inline int upper_char(int c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
