@@ -18,8 +18,8 @@ deps:
 
 demo: all
 	@for f in examples/*.f; do \
-	  echo "==== build/lintaro $$f"; \
-	  build/lintaro $$f; \
+	  echo "==== build/lintaro -f77 $$f"; \
+	  build/lintaro -f77 $$f; \
 	done
 
 check:
