@@ -44,6 +44,7 @@ char *read_line(char *buffer, int size, FILE *stream) {
             // An MS-DOS end-of-file mark: the rest of the file is not text.
             while (std::getc(stream) != EOF) {
             }
+            buffer[0] = '\0';
             return nullptr;
         }
         dropped_cr = false;
@@ -52,7 +53,10 @@ char *read_line(char *buffer, int size, FILE *stream) {
             dropped_cr = (c == '\r');
         }
     }
-    if (c == EOF) return nullptr;
+    if (c == EOF) {
+        buffer[0] = '\0';
+        return nullptr;
+    }
     // A carriage return before the line feed belongs to the terminator.
     if (dropped_cr && count > 0) count--;
     buffer[count] = '\0';
