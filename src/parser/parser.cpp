@@ -1,20 +1,13 @@
-// Placeholder until the grammar lands: pulls the whole token stream.
+// The parse of one file, and the parser's two messages.
 #include "parser/parser.h"
-#include "lexer/reader.h"
-#include "lexer/scanner.h"
+#include "driver/messages.h"
+#include "grammar.tab.h"
+#include <cstring>
 
-void reset_parser_state() {
-    reader.initialflag = true;
-    scanner.last_token_class = tok_eos;
-    scanner.implicit_context = false;
-    scanner.letter_context = false;
-    scanner.expr_context = false;
+int16_t parse_file() { return yyparse() == 0 ? 0 : 1; }
+
+// The generated parser names a full stack "memory exhausted"; the stack
+// has a fixed size, so that is always an overflow of the depth limit.
+void report_parse_error(const char *message) {
+    report_error_here(std::strcmp(message, "memory exhausted") == 0 ? "yacc stack overflow" : "syntax error");
 }
-
-int16_t parse_file() {
-    while (yylex() != tok_eof) {
-    }
-    return 0;
-}
-
-void start_module(Token *) {}

@@ -1,8 +1,12 @@
-// The parser's entry points used by the driver and the reader.
+// The parser: one call parses a whole source file, module after module.
 #pragma once
 #include <cstdint>
 #include "lexer/token.h"
+#include "parser/modules.h"
 
-void reset_parser_state();
+// Returns 0 when the end of input was accepted, 1 when parsing stopped
+// early (stack overflow, or the end of input while skipping a bad statement).
 int16_t parse_file();
-void start_module(Token *t);
+
+// The generated parser's message: a syntax error or a full stack.
+void report_parse_error(const char *message);

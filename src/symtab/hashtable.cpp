@@ -3,6 +3,7 @@
 #include "driver/messages.h"
 #include "driver/settings.h"
 #include "lexer/token.h"
+#include "parser/token_lists.h"
 #include <cstring>
 
 NameTables names;
@@ -89,9 +90,9 @@ char *store_global_string(const char *text) {
 void reset_global_string_space() { names.global_string_bottom = string_space_size; }
 
 void begin_module_tables() {
-    // The local symbol count and the token-space count are reset here too,
-    // once those tables exist.
+    // The local symbol count is reset here too, once that table exists.
     names.local_string_top = 0;
+    reset_token_space();
     for (HashEntry &e : names.slots) e = HashEntry{};
     // Global symbols are re-entered here once the global table exists.
     // The implicit typing table is reset here once it exists.

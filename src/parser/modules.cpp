@@ -1,0 +1,97 @@
+// Module boundaries and the module wrap-up.
+#include "parser/modules.h"
+#include "driver/messages.h"
+#include "driver/settings.h"
+#include "lexer/include_files.h"
+#include "lexer/reader.h"
+#include "lexer/scanner.h"
+#include "parser/specifications.h"
+#include "parser/statements.h"
+#include "symtab/hashtable.h"
+#include "symtab/type_codes.h"
+
+ModuleState modules;
+
+void reset_parser_state() {
+    reader.initialflag = true;
+    scanner.last_token_class = tok_eos;
+    scanner.implicit_context = false;
+    scanner.letter_context = false;
+    specs.implicit_seen = false;
+    specs.implicit_none_seen = false;
+    scanner.expr_context = false;
+    statements.stmt_order = 0;
+}
+
+void start_module(Token *t) {
+    if (statements.stmt_order >= 1) {
+        report_error(t != nullptr ? t->line : reader.curr_line, col_whole_statement,
+                     "missing END statement inserted");
+        append_message(t != nullptr ? "prior to statement" : "at end of file");
+        finish_module(t);
+    }
+    statements.stmt_order = 1;
+}
+
+void finish_module(const Token *t) {
+    if (modules.module_slot != -1) {
+        if (statements.exec_count == 0 && modules.module_kind != type_data)
+            report_warning(t != nullptr ? t->line : reader.curr_line, col_whole_statement,
+                           "Module contains no executable statements");
+        if (settings.list && t != nullptr) list_up_to(t->line);
+        // transfer_module_interface(module_slot)
+        // dump_tables()
+        // report_module(module_slot)
+        begin_module_tables();
+    }
+    statements.exec_count = 0;
+    modules.module_slot = -1;
+    statements.stmt_order = 0;
+    specs.implicit_seen = false;
+    specs.implicit_none_seen = false;
+}
+
+void open_module(uint16_t type, Token &name, const Token *args) {
+    // declare_subprogram(type, name, args); the slot is then the one that
+    // mark_current_module(name) returns.
+    (void)type;
+    (void)args;
+    modules.module_slot = name.value.integer;
+}
+
+// An unnamed block data unit is registered under a name no Fortran name can
+// take, so that it is a block data module and not a main program.
+void open_unnamed_block_data(const Token &data_keyword) {
+    Token name = data_keyword;
+    enter_fixed_name(&name, "%DATA");
+    open_module(type_data, name, nullptr);
+}
+
+// The first statement completed while no module is open begins a main
+// program without a PROGRAM statement.
+static void open_main_if_needed(Token &stmt) {
+    if (modules.module_slot != -1) return;
+    enter_fixed_name(&stmt, "%MAIN");
+    open_module(type_prog, stmt, nullptr);
+    modules.module_kind = type_prog;
+}
+
+void finish_statement(Token &stmt) {
+    open_main_if_needed(stmt);
+    modules.prev_keyword = scanner.stmt_keyword;
+    scanner.type_length_context = false;
+}
+
+void finish_end_statement(Token &stmt, const Token &end) {
+    open_main_if_needed(stmt);
+    // END acts as a RETURN unless a RETURN came just before it:
+    // check_return(module_slot, stmt) when prev_keyword is not tok_RETURN.
+    finish_module(&end);
+    restart_flow();
+    modules.prev_keyword = scanner.stmt_keyword;
+}
+
+void include_statement(const Token &keyword, const Token &name) {
+    if (settings.f77) report_nonstandard(keyword.line, keyword.col);
+    if (name.value.text != nullptr) open_include_file(name.value.text);
+}

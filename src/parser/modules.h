@@ -1,0 +1,32 @@
+// Module boundaries: where a module begins and ends, the wrap-up of a
+// finished module, and the per-file reset of the parser's state.
+#pragma once
+#include <cstdint>
+#include "lexer/token.h"
+
+struct ModuleState {
+    int16_t module_slot = -1;  // hash slot of the current module's name; -1 when none is open
+    uint16_t module_kind;      // TypeCode: prog, subr or data
+    int16_t prev_keyword;      // stmt_keyword of the last statement finished
+};
+extern ModuleState modules;
+
+void reset_parser_state();
+// A header keyword (or, with none, the end of the file): closes a module
+// still open, reporting its missing END.
+void start_module(Token *t);
+// The module's wrap-up; t is the END statement or the header that closes
+// the module, or none at the end of the file.
+void finish_module(const Token *t);
+
+// Registers the module named by the header's name token.
+void open_module(uint16_t type, Token &name, const Token *args);
+// A BLOCK DATA statement without a name.
+void open_unnamed_block_data(const Token &data_keyword);
+
+// The end of an ordinary statement and of an END statement.
+void finish_statement(Token &stmt);
+void finish_end_statement(Token &stmt, const Token &end);
+
+// The INCLUDE statement: its file is read before the next statement.
+void include_statement(const Token &keyword, const Token &name);

@@ -1,0 +1,85 @@
+// Syntax details of the specification statements.
+#include "parser/specifications.h"
+#include "driver/messages.h"
+#include "driver/settings.h"
+#include "lexer/scanner.h"
+#include "parser/token_lists.h"
+#include "symtab/hashtable.h"
+#include "symtab/type_codes.h"
+#include <cstring>
+
+Specifications specs;
+
+void type_keyword(uint16_t type) {
+    specs.decl_type = type;
+    scanner.type_length_context = true;
+}
+
+// REAL*8 is the one length that changes the type; every arithmetic length
+// is nonstandard.
+void arithmetic_length(const Token &length) {
+    if (specs.decl_type == type_real && length.value.integer == 8) specs.decl_type = type_dble;
+    if (settings.f77) report_nonstandard(length.line, length.col);
+}
+
+// The letter ranges have taken effect already; a conflict is only reported.
+void finish_implicit(const Token &keyword) {
+    scanner.implicit_context = false;
+    if (specs.implicit_none_seen)
+        report_error(keyword.line, keyword.col, "conflicts with IMPLICIT NONE");
+    else
+        specs.implicit_seen = true;
+}
+
+void implicit_single_name(const Token &keyword, const Token &name) {
+    scanner.implicit_context = false;
+    if (std::strcmp(slot_name(static_cast<uint16_t>(name.value.integer)), "NONE") != 0) {
+        report_error(name.line, name.col, "unknown keyword -- ignored");
+        return;
+    }
+    if (specs.implicit_seen) {
+        report_error(keyword.line, keyword.col, "conflicts with IMPLICIT statement");
+        return;
+    }
+    if (settings.f77) report_nonstandard(name.line, name.col);
+    specs.implicit_none_seen = true;
+}
+
+void count_dimension(Token &result, const Token &list, const Token &bound) {
+    result.tclass = static_cast<int16_t>(list.tclass + 1);
+    result.subclass = static_cast<uint16_t>(list.subclass * bound.subclass);
+}
+
+void bound_extent(Token &result, const Token &lower, const Token &upper) {
+    result.subclass = static_cast<uint16_t>(upper.value.integer - lower.value.integer + 1);
+}
+
+void start_common_list(Token &list, const Token &item) {
+    list.subclass = item.subclass;
+    list.link = add_to_token_list(0, item);
+}
+
+// Items of one block need commas between them; the block names do not.
+void extend_common_list(Token &list, const Token &head, const Token &item) {
+    if (!(head.subclass & trailing_comma)) report_error(head.line, head.col, "missing comma");
+    take_list_end(list, item);
+    list.link = add_to_token_list(head.link, item);
+}
+
+// A list value carries the separator bit and the position of its last item.
+void take_list_end(Token &result, const Token &list) {
+    result.subclass = list.subclass;
+    result.line = list.line;
+    result.col = list.col;
+}
+
+void check_trailing_comma(const Token &list) {
+    if (list.subclass & trailing_comma) report_error(list.line, list.col, "trailing comma");
+}
+
+void finish_blank_common(Token &stmt, const Token &blank_list, const Token &last_list) {
+    enter_fixed_name(&stmt, "%BLANK");
+    // declare_common_block(stmt, blank_list)
+    check_trailing_comma(last_list);
+    trace_varlist("blank common", blank_list);
+}

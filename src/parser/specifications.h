@@ -1,0 +1,39 @@
+// Specification statements: the type named by the last type keyword, the
+// IMPLICIT state of the module, and the syntax checks of COMMON, IMPLICIT
+// and type lengths that the grammar accepts but the language does not.
+#pragma once
+#include <cstdint>
+#include "lexer/token.h"
+
+struct Specifications {
+    uint16_t decl_type;        // TypeCode of the last type keyword; kept across modules and files
+    bool implicit_seen;        // an IMPLICIT statement with letter ranges in this module
+    bool implicit_none_seen;   // IMPLICIT NONE in this module
+};
+extern Specifications specs;
+
+// The subclass bit of a COMMON list value whose last item had a comma.
+constexpr uint16_t trailing_comma = 0x400;
+
+// A type keyword that may be followed by a length after '*'.
+void type_keyword(uint16_t type);
+// The length after INTEGER, REAL, COMPLEX or LOGICAL and '*'.
+void arithmetic_length(const Token &length);
+
+// The end of an IMPLICIT statement with letter ranges, and of one with a
+// single name after the keyword (IMPLICIT NONE).
+void finish_implicit(const Token &keyword);
+void implicit_single_name(const Token &keyword, const Token &name);
+
+// Array declarators: the dimension count and the element count, each
+// product keeping its low 16 bits.
+void count_dimension(Token &result, const Token &list, const Token &bound);
+void bound_extent(Token &result, const Token &lower, const Token &upper);
+
+// COMMON lists.
+void start_common_list(Token &list, const Token &item);
+void extend_common_list(Token &list, const Token &head, const Token &item);
+void take_list_end(Token &result, const Token &list);
+void check_trailing_comma(const Token &list);
+// A COMMON statement that begins with the blank block's items.
+void finish_blank_common(Token &stmt, const Token &blank_list, const Token &last_list);

@@ -1,0 +1,114 @@
+// Statement order, executable-statement count and reachability, decided as
+// each statement's last reduction runs.
+#include "parser/statements.h"
+#include "driver/messages.h"
+#include "driver/settings.h"
+#include "lexer/reader.h"
+#include "lexer/scanner.h"
+#include "types/expression_props.h"
+
+StatementState statements;
+
+namespace {
+
+// Order states: 0 no module, 1 header seen, 2 IMPLICIT (or PARAMETER,
+// FORMAT, ENTRY early), 3 other specifications, 4 DATA or statement
+// functions, 5 executable statements.
+struct OrderRule {
+    uint16_t last_allowed;  // out of order when stmt_order is above this
+    uint16_t raise_to;      // stmt_order becomes at least this
+    bool exact;             // stmt_order becomes exactly raise_to
+};
+
+// Indexed by StatementGroup.
+constexpr OrderRule order_rules[] = {
+    {5, 2, false},  // ENTRY: anywhere
+    {5, 2, false},  // FORMAT: anywhere
+    {3, 2, false},  // PARAMETER: not after DATA or executable statements
+    {2, 2, true},   // IMPLICIT: before the other specifications
+    {5, 4, false},  // DATA: anywhere
+    {3, 3, true},   // declarations: before DATA and executable statements
+};
+
+void count_executable() {
+    statements.stmt_order = 5;
+    statements.exec_count++;
+    statements.is_executable = true;
+}
+
+}  // namespace
+
+void check_order(StatementGroup group, const Token &stmt) {
+    const OrderRule &rule = order_rules[group];
+    if (statements.stmt_order > rule.last_allowed) {
+        report_error(stmt.line, col_whole_statement, "Statement out of order.");
+        return;
+    }
+    if (rule.exact || statements.stmt_order < rule.raise_to) statements.stmt_order = rule.raise_to;
+}
+
+void header_statement() {
+    statements.exec_count = 0;
+    statements.is_executable = false;
+}
+
+void specification_statement() { statements.is_executable = false; }
+
+// A statement function definition in its place is not executable; one
+// after the first executable statement has been reported and counts as one.
+void executable_statement(const Token &stmt) {
+    if ((stmt.subclass & stmt_fun_ref) && statements.stmt_order <= 4) {
+        statements.stmt_order = 4;
+        statements.is_executable = false;
+    } else {
+        count_executable();
+    }
+}
+
+void construct_statement() { count_executable(); }
+
+// The error countdown is reset by the grammar action itself.
+void erroneous_statement() {
+    statements.is_executable = true;
+    if (statements.stmt_order == 0) statements.stmt_order = 1;
+    scanner.expr_context = false;
+    scanner.format_context = false;
+    scanner.type_length_context = false;
+}
+
+void finish_unlabelled_statement(const Token &stmt) {
+    if (!statements.is_executable) return;
+    if (statements.prev_unconditional_transfer)
+        report_error(stmt.line, col_whole_statement, "No path to this statement");
+    statements.prev_unconditional_transfer = statements.unconditional_transfer;
+}
+
+void finish_labelled_statement() {
+    if (statements.is_executable) statements.prev_unconditional_transfer = statements.unconditional_transfer;
+}
+
+void continue_flow() { statements.unconditional_transfer = false; }
+
+void end_flow() { statements.unconditional_transfer = true; }
+
+void restart_flow() {
+    statements.unconditional_transfer = false;
+    statements.prev_unconditional_transfer = false;
+}
+
+void end_condition(const Token &condition) {
+    // mark_used(condition) for a bare name
+    (void)condition;
+    scanner.expr_context = false;
+    reader.initialflag = true;
+}
+
+void nonstandard_if_f77(const Token &t) {
+    if (settings.f77) report_nonstandard(t.line, t.col);
+}
+
+// DO WHILE is an extension in every form; the forms without a label are
+// reported at the DO itself.
+void labelled_do_while(const Token &head, const Token &while_keyword) {
+    if (head.subclass == labelled_do) nonstandard_if_f77(while_keyword);
+}

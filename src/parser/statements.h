@@ -1,0 +1,57 @@
+// Statement classes: the order of statement groups in a module, the count
+// of executable statements, and statements that no path of control reaches.
+#pragma once
+#include <cstdint>
+#include "lexer/token.h"
+
+struct StatementState {
+    uint16_t stmt_order;               // 0 between modules ... 5 after executable statements
+    uint32_t exec_count;               // executable statements since the header
+    bool is_executable;                // the statement being finished counts for reachability
+    bool unconditional_transfer;       // the last executable statement ends the flow
+    bool prev_unconditional_transfer;  // the one before the current statement did
+};
+extern StatementState statements;
+
+// The groups of specification statements, by where they may stand.
+enum StatementGroup : uint8_t {
+    group_entry,
+    group_format,
+    group_parameter,
+    group_implicit,
+    group_data,
+    group_declaration,  // DIMENSION, EQUIVALENCE, COMMON, type, EXTERNAL, INTRINSIC, SAVE
+};
+
+// A specification statement of the group: "Statement out of order." when
+// it comes too late, else the order state moves on.
+void check_order(StatementGroup group, const Token &stmt);
+
+// The class of the statement just completed.
+void header_statement();
+void specification_statement();
+void executable_statement(const Token &stmt);
+void construct_statement();
+void erroneous_statement();
+
+// Reachability once the statement is complete; a label makes it reachable.
+void finish_unlabelled_statement(const Token &stmt);
+void finish_labelled_statement();
+
+// What an executable statement does to the flow of control.
+void continue_flow();
+void end_flow();
+// A point where execution may begin again: ENTRY, ELSE IF, ELSE, END IF, END.
+void restart_flow();
+
+// The end of the condition of IF or ELSE IF: the keyword after it (THEN,
+// or the statement of a logical IF) starts a statement for the scanner.
+void end_condition(const Token &condition);
+
+// "Nonstandard syntax" at the token when the f77 switch is on.
+void nonstandard_if_f77(const Token &t);
+
+// The subclass mark of a DO statement's head written with a label, and the
+// f77 report of a DO WHILE written with one.
+constexpr uint16_t labelled_do = 1;
+void labelled_do_while(const Token &head, const Token &while_keyword);
