@@ -1,6 +1,5 @@
       PROGRAM P
    ! only a comment
-     0STOP
-	1CONTINUE
+     0CONTINUE
       END
       garbage without line feed

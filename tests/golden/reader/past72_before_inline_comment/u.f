@@ -1,4 +1,4 @@
       PROGRAM P
-      STOP                                                              Y
-      CONTINUE ! x
+      CONTINUE                                                          Y
+      STOP ! x
       END
