@@ -1,0 +1,2 @@
+      PROGRAM P
+      INCLUDE 'tail.h'

@@ -1,0 +1,3 @@
+      INCLUDE 'inc1.h'
+10    STOP
+      END

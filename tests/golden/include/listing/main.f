@@ -1,0 +1,4 @@
+      PROGRAM P
+      INCLUDE 'inc1.h'
+      STOP
+      END

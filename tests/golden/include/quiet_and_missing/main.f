@@ -1,0 +1,4 @@
+      PROGRAM P
+      INCLUDE 'nosuch.h'
+      INCLUDE 'inc1.h'
+      END

@@ -1,0 +1,4 @@
+      PROGRAM P
+      INCLUDE 'self.h'
+      STOP
+      END

@@ -1,0 +1,1 @@
+      INCLUDE 'l2.h'

@@ -1,0 +1,1 @@
+      INCLUDE 'l11.h'

@@ -1,0 +1,1 @@
+      INCLUDE 'l12.h'

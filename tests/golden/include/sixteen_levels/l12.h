@@ -1,0 +1,1 @@
+      INCLUDE 'l13.h'

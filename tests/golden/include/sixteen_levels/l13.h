@@ -1,0 +1,1 @@
+      INCLUDE 'l14.h'

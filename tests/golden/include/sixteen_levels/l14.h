@@ -1,0 +1,1 @@
+      INCLUDE 'l15.h'

@@ -1,0 +1,1 @@
+      INCLUDE 'l16.h'

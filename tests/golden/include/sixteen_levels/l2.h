@@ -1,0 +1,1 @@
+      INCLUDE 'l3.h'

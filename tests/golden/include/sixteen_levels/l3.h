@@ -1,0 +1,1 @@
+      INCLUDE 'l4.h'

@@ -1,0 +1,1 @@
+      INCLUDE 'l5.h'

@@ -1,0 +1,1 @@
+      INCLUDE 'l6.h'

@@ -1,0 +1,1 @@
+      INCLUDE 'l7.h'

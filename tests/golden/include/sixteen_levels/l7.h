@@ -1,0 +1,1 @@
+      INCLUDE 'l8.h'

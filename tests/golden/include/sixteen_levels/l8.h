@@ -1,0 +1,1 @@
+      INCLUDE 'l9.h'

@@ -1,0 +1,1 @@
+      INCLUDE 'l10.h'

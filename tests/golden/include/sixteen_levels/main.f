@@ -1,0 +1,4 @@
+      PROGRAM P
+      INCLUDE 'l1.h'
+      STOP
+      END
