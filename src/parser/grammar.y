@@ -803,7 +803,7 @@ do_stmt
     : do_head name_ref '=' do_bounds tok_eos
         { /* mark_set($2); mark_used($2) */ }
     | do_head tok_WHILE '(' while_condition_start expr ')' tok_eos
-        { /* mark_used($5) for a bare name */ scanner.expr_context = false; labelled_do_while($1, $2); }
+        { /* mark_used($5) for a bare name */ scanner.expr_context = false; }
     | tok_DOWHILE '(' dowhile_condition_start expr ')' tok_eos
         { /* mark_used($4) for a bare name */ scanner.expr_context = false; nonstandard_if_f77($1); }
     ;
@@ -817,8 +817,8 @@ dowhile_condition_start
     ;
 
 do_head
-    : tok_DO label_ref          { $$.subclass = labelled_do; }
-    | tok_DO label_ref ','      { $$.subclass = labelled_do; }
+    : tok_DO label_ref
+    | tok_DO label_ref ','
     | tok_DO                    { nonstandard_if_f77($1); }
     ;
 

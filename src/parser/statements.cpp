@@ -106,9 +106,3 @@ void end_condition(const Token &condition) {
 void nonstandard_if_f77(const Token &t) {
     if (settings.f77) report_nonstandard(t.line, t.col);
 }
-
-// DO WHILE is an extension in every form; the forms without a label are
-// reported at the DO itself.
-void labelled_do_while(const Token &head, const Token &while_keyword) {
-    if (head.subclass == labelled_do) nonstandard_if_f77(while_keyword);
-}

@@ -50,8 +50,3 @@ void end_condition(const Token &condition);
 
 // "Nonstandard syntax" at the token when the f77 switch is on.
 void nonstandard_if_f77(const Token &t);
-
-// The subclass mark of a DO statement's head written with a label, and the
-// f77 report of a DO WHILE written with one.
-constexpr uint16_t labelled_do = 1;
-void labelled_do_while(const Token &head, const Token &while_keyword);
