@@ -1,0 +1,1 @@
+      COMPLEX * 8 C

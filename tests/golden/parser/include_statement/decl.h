@@ -1,0 +1,1 @@
+      IMPLICIT REAL (A-H)

@@ -1,0 +1,1 @@
+C     only a comment

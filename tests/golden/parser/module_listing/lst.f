@@ -1,0 +1,4 @@
+      SUBROUTINE S
+C     nothing to do
+      END
+      X = 1
