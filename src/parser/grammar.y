@@ -16,6 +16,7 @@
 }
 
 %code {
+#include "driver/messages.h"
 #include "driver/settings.h"
 #include "lexer/include_files.h"
 #include "lexer/reader.h"
@@ -63,12 +64,16 @@ static int next_token(Token *value) {
 }
 #define yylex next_token
 
-// The stack never grows: one slot more than the depth limit, because the
-// check for a full stack comes after the state has been stored.
+// The stacks never grow: a full stack ends the parse of the file. They
+// have one slot more than the depth limit, because the check for a full
+// stack comes after the new state has been stored.
 #define YYINITDEPTH (parser_depth + 1)
 #define YYMAXDEPTH YYINITDEPTH
+#define yyoverflow(message, states, states_size, values, values_size, size) \
+    report_error_here("yacc stack overflow")
 
-static void yyerror(const char *message) { report_parse_error(message); }
+// The generated parser calls this only for a syntax error.
+static void yyerror(const char *) { report_error_here("syntax error"); }
 }
 
 %define api.pure full

@@ -7,6 +7,3 @@
 // Returns 0 when the end of input was accepted, 1 when parsing stopped
 // early (stack overflow, or the end of input while skipping a bad statement).
 int16_t parse_file();
-
-// The generated parser's message: a syntax error or a full stack.
-void report_parse_error(const char *message);
