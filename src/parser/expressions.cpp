@@ -1,6 +1,7 @@
 // Constant classes, label values and the expression traces.
 #include "parser/expressions.h"
 #include "driver/driver.h"
+#include "driver/messages.h"
 #include "driver/settings.h"
 #include "symtab/hashtable.h"
 #include "types/expression_props.h"
@@ -15,6 +16,10 @@ void literal_primary(Token &t, TypeCode type) {
     if (settings.grammar) std::fprintf(run.list_file, "\nproduction: S%s", t.value.text);
     t.tclass = type;
     t.subclass = constant;
+}
+
+void hollerith_portability(const Token &t) {
+    if (settings.portability) report_warning(t.line, t.col, "hollerith constant may not be portable");
 }
 
 void label_value(Token &t) {

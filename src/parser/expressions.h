@@ -8,6 +8,8 @@
 void constant_value_class(Token &t, TypeCode type);
 // A character, Hollerith or logical constant used as a primary.
 void literal_primary(Token &t, TypeCode type);
+// The portability warning for a Hollerith constant in an expression.
+void hollerith_portability(const Token &t);
 // A statement label given as an argument or a '*' dummy argument.
 void label_value(Token &t);
 

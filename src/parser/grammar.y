@@ -17,15 +17,12 @@
 
 %code {
 #include "driver/messages.h"
-#include "driver/settings.h"
-#include "lexer/include_files.h"
 #include "lexer/reader.h"
 #include "lexer/scanner.h"
 #include "limits.h"
 #include "parser/expressions.h"
 #include "parser/io_statements.h"
 #include "parser/modules.h"
-#include "parser/parser.h"
 #include "parser/specifications.h"
 #include "parser/statements.h"
 #include "parser/token_lists.h"
@@ -1165,7 +1162,7 @@ primary
     | substring_ref
     | numeric_constant      { $$.subclass |= constant | literal; }
     | tok_string            { literal_primary($$, type_char); }
-    | tok_hollerith         { /* "hollerith constant may not be portable" */ literal_primary($$, type_holl); }
+    | tok_hollerith         { literal_primary($$, type_holl); hollerith_portability($1); }
     | tok_logical_const     { literal_primary($$, type_logl); }
     | '(' expr ')'          { $$ = $2; }
     ;

@@ -1,0 +1,3 @@
+      X = 2HAB + 1
+      DATA Y / 2HCD /
+      END
