@@ -109,6 +109,16 @@ static void skip_line_breaks() {
     while (reader.curr_char == '\n') advance();
 }
 
+// Advances after a quote inside a constant. When a second quote comes in,
+// the pair stands for one quote of the text and so does a '!' after it;
+// the reader would take that second quote for the closing one and end the
+// line at the '!', so it is told, for this step, that no constant is open.
+static void advance_after_quote() {
+    reader.in_string = reader.next_char != '\'';
+    advance();
+    reader.in_string = true;
+}
+
 // A quoted constant; a doubled quote stands for one quote, and line breaks
 // inside it are dropped.
 static void scan_string(Token *token) {
@@ -126,8 +136,8 @@ static void scan_string(Token *token) {
             break;
         }
         if (reader.curr_char == '\'') {
-            advance();
-            skip_line_breaks();
+            advance_after_quote();
+            while (reader.curr_char == '\n') advance_after_quote();
             if (reader.curr_char != '\'') break;
         }
         if (stored < max_string_length) text[stored++] = (char)reader.curr_char;

@@ -95,6 +95,13 @@ TEST(Scanner, CharacterConstants) {
         {"C = 'ABC", none, "id:C = str'ABC' eos", 1, 0, "Closing quote missing from string"},
         {"      C = 'AB\n     +CD'\n", none, "id:C = str'ABCD' eos"},
         {"      C = 'AB\n     +CD'\n", no_linebreak, "id:C = str'ABCD' eos"},
+        // A '!' after a doubled quote is text; after the closing quote it
+        // starts a comment, also when the closing quote follows a pair.
+        {"C = 'SAY ''NO''!'", none, "id:C = str'SAY 'NO'!' eos"},
+        {"C = '''!'//'A'''! note", none, "id:C = str''!' // str'A'' eos"},
+        {"C = ''! note", none, "id:C = str'' eos", 0, 1, "Zero-length string not allowed"},
+        {"      C = 'A'\n     +'!B'\n", none, "id:C = str'A'!B' eos"},
+        {"      C = 'A'\n     +'!B'\n", no_linebreak, "id:C = str'A'!B' eos"},
     };
     for (const Case &c : cases) check(c);
 }
