@@ -40,23 +40,33 @@ static void finish_integer(Token *token, double part) {
     if (settings.tokens) std::fprintf(run.list_file, "\nInteger const:\t\t%d", (int)token->value.integer);
 }
 
+// Moves along the digit string. The reader's inline-comment test looks at
+// the character after the one it moves to, so when the H of a hollerith
+// comes in, the reader is told that the constant's text lies ahead: a '!'
+// counted into the constant is text, not a comment.
+static void advance_in_digits(bool hollerith_possible) {
+    if (hollerith_possible && upper_char(reader.next_char) == 'H') reader.in_string = true;
+    advance();
+}
+
 // A number at curr_char: a digit, or a '.' followed by a digit.
 void scan_number(Token *token) {
     reader.initialflag = false;
     double part = 0.0;
     int16_t code = tok_integer_const;
     bool digit_seen = false;
+    // The label of a DO statement is an integer whatever follows it:
+    // DO 10 E = 1, N must not read an exponent, nor DO 10 H = ... a hollerith.
+    const bool integer_only = scanner.type_length_context || scanner.last_token_class == tok_DO;
 
     while (is_digit_char(reader.curr_char)) {
         part = part * 10.0 + (reader.curr_char - '0');
         digit_seen = true;
-        advance();
-        skip_white();
+        advance_in_digits(!integer_only && part >= 1.0);
+        while (is_white_char(reader.curr_char)) advance_in_digits(!integer_only && part >= 1.0);
     }
 
-    // The label of a DO statement is an integer whatever follows it:
-    // DO 10 E = 1, N must not read an exponent, nor DO 10 H = ... a hollerith.
-    if (scanner.type_length_context || scanner.last_token_class == tok_DO) {
+    if (integer_only) {
         if (!digit_seen) {
             report_error_here("integer expected");
             advance();
@@ -66,6 +76,9 @@ void scan_number(Token *token) {
     }
 
     if (upper_char(reader.curr_char) == 'H') {
+        // The character after the H is the constant's first; the one after
+        // that is text too unless the count is 1.
+        reader.in_string = part >= 2.0;
         advance();
         if (part == 0.0) {
             report_error_here("Zero-length hollerith constant");

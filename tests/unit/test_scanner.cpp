@@ -60,6 +60,15 @@ TEST(Scanner, Holleriths) {
         {"X = 65536HAB, Y", none, "id:X = holl:Not stored eos"},
         {"X = 99999999999HAB, Y", none, "id:X = holl:Not stored eos"},
         {"X = 0HAB", none, "id:X = illegal id:AB eos", 1, 0, "Zero-length hollerith constant"},
+        // A '!' counted into the constant is text, wherever it stands; right
+        // after a one-character constant, or where no constant is, it starts
+        // a comment.
+        {"X = 1H! + 1", none, "id:X = holl:Not stored + int:1 eos"},
+        {"X = 2HA!, 2 H!!, 3H!B!, Y", none,
+         "id:X = holl:Not stored , holl:Not stored , holl:Not stored , id:Y eos"},
+        {"X = 1HA! note", none, "id:X = holl:Not stored eos"},
+        {"X = 0H! note", none, "id:X = illegal eos", 1, 0, "Zero-length hollerith constant"},
+        {"CHARACTER*8 H! note", type_length, "CHARACTER * int:8 id:H eos"},
     };
     for (const Case &c : cases) check(c);
 }
