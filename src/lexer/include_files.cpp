@@ -6,6 +6,7 @@
 #include "driver/settings.h"
 #include "lexer/reader.h"
 #include <cstring>
+#include <sys/stat.h>
 
 uint16_t include_depth;
 const char *current_file_name;
@@ -27,7 +28,11 @@ IncludeLevel include_stack[include_depth_max];
 }  // namespace
 
 void open_include_file(const char *name) {
-    FILE *stream = std::fopen(name, "r");
+    // A directory opens as a stream on some systems but holds no text; it
+    // is refused like a missing file, as on the command line.
+    struct stat info;
+    bool directory = stat(name, &info) == 0 && S_ISDIR(info.st_mode);
+    FILE *stream = directory ? nullptr : std::fopen(name, "r");
     if (stream == nullptr) {
         std::fprintf(stderr, "\nerror opening include file %s\n", name);
         return;

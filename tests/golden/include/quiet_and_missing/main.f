@@ -1,4 +1,5 @@
       PROGRAM P
       INCLUDE 'nosuch.h'
+      INCLUDE '.'
       INCLUDE 'inc1.h'
       END
