@@ -21,6 +21,11 @@ void reset_parser_state() {
     specs.implicit_none_seen = false;
     scanner.expr_context = false;
     statements.stmt_order = 0;
+    // A file starts afresh even when the last one stopped inside a statement
+    // or after a jump without an END: neither may leak into this file.
+    scanner.format_context = false;
+    scanner.type_length_context = false;
+    restart_flow();
 }
 
 void start_module(Token *t) {
@@ -29,6 +34,8 @@ void start_module(Token *t) {
                      "missing END statement inserted");
         append_message(t != nullptr ? "prior to statement" : "at end of file");
         finish_module(t);
+        // The module is closed as if its END had been there.
+        restart_flow();
     }
     statements.stmt_order = 1;
 }
