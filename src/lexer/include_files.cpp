@@ -92,6 +92,9 @@ int pop_include_file() {
     reader.curr_line = level.curr_line;
     reader.next_line = level.next_line;
     reader.curr_is_comment = false;
+    // prev_buf still holds the included file's last line; the layout check
+    // of the next line end must not report it as a line of this file.
+    reader.prev_was_comment = true;
     reader.prev_listed = true;
     reader.initialflag = true;
     reader.eof_pending = true;

@@ -1,0 +1,4 @@
+      PROGRAM P
+      INCLUDE 'wide.h'
+      STOP
+      END
