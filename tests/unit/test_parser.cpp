@@ -228,3 +228,26 @@ TEST(TokenLists, SpaceHoldsTwoHundredTokensPerModule) {
 }
 
 }  // namespace
+
+namespace {
+
+// A parse stopped by a full stack inside a FORMAT or a length must not
+// leave the next file scanned as FORMAT items or lengths.
+TEST(Grammar, NextFileStartsOutsideFormatAndLength) {
+    std::string deep = "100 FORMAT (";
+    for (int i = 0; i < 4; i++) deep += "\n&" + std::string(60, '(');
+    Parse overflow = parse("SUBROUTINE T\n" + deep + "\nEND");
+    ASSERT_EQ(overflow.result, 1);
+    ASSERT_NE(overflow.output.find("yacc stack overflow"), std::string::npos);
+    Parse next = parse("SUBROUTINE U\nX = 1E5\nEND");
+    EXPECT_EQ(count(next.output, "syntax error"), 0u) << next.output;
+
+    std::string len = "CHARACTER*(";
+    for (int i = 0; i < 4; i++) len += "\n&" + std::string(60, '(');
+    overflow = parse("SUBROUTINE T\n" + len + "\nEND");
+    ASSERT_EQ(overflow.result, 1);
+    next = parse("SUBROUTINE U\nX = 1.5\nEND");
+    EXPECT_EQ(count(next.output, "syntax error"), 0u) << next.output;
+}
+
+}  // namespace
