@@ -48,7 +48,8 @@ int push_include_file(const char *name, FILE *stream) {
         return 0;
     }
     if (settings.debug)
-        std::fprintf(run.list_file, "\npush_include_file: curr_char=%c (%d)", reader.curr_char, reader.curr_char);
+        std::fprintf(run.list_file, "\npush_include_file: curr_char=%c (%d)", source_byte(reader.curr_char),
+                     source_byte(reader.curr_char));
     IncludeLevel &level = include_stack[include_depth];
     level.input_file = run.input_file;
     level.file_name = current_file_name;

@@ -133,8 +133,8 @@ int16_t keyword_code(const char *name) {
         int next = reader.curr_char;
         if (settings.tokens) {
             std::fprintf(run.list_file, "\nkeyword %s: initialflag=%d ", name, (int)reader.initialflag);
-            std::fprintf(run.list_file, "context=%o, next char=%c %o", (unsigned)kw->context, next,
-                         (unsigned)next);
+            std::fprintf(run.list_file, "context=%o, next char=%c %o", (unsigned)kw->context, source_byte(next),
+                         (unsigned)source_byte(next));
         }
         yes = decide_keyword(*kw, next);
     }

@@ -25,7 +25,7 @@ uint16_t next_tab_stop(uint16_t col) { return static_cast<uint16_t>(((col - 1) /
 // it as illegal like any other byte outside the character set.
 int16_t char_at(const char *text, int index) {
     int c = static_cast<unsigned char>(text[index]);
-    if (c == eos_mark) c += 256;
+    if (c == eos_mark) c = del_char;
     return static_cast<int16_t>(c);
 }
 

@@ -8,6 +8,11 @@
 
 constexpr int16_t eos_mark = 127;   // same value as tok_eos
 constexpr int16_t eof_mark = -1;    // same value as tok_eof
+// A DEL byte of a line, moved out of the way of the end-of-statement mark.
+constexpr int16_t del_char = eos_mark + 256;
+
+// The source byte a character value stands for, for the traces.
+inline int source_byte(int c) { return c == del_char ? eos_mark : c; }
 
 constexpr unsigned line_buf_size = max_line_length + 2;
 

@@ -225,6 +225,11 @@ TEST(Scanner, KeywordTraceShowsContextAndNextCharacter) {
     EXPECT_NE(s.output.find("\nkeyword CALL: initialflag=1 context=23, next char== 75\nIdentifier:\t\tCALL"),
               std::string::npos)
         << s.output;
+    // A DEL byte of the source shows as itself, code 177.
+    s = scan("CALL \x7f X");
+    EXPECT_NE(s.output.find("\nkeyword CALL: initialflag=1 context=23, next char=\x7f 177\nKeyword:\t\ttok_CALL"),
+              std::string::npos)
+        << s.output;
 }
 
 TEST(Scanner, RealValuesAreComputedOnlyForTheTrace) {
