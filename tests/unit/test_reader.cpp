@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "driver/settings.h"
+#include "lexer/reader.h"
+
+namespace {
+
+TEST(Reader, ContinuationMarkStandsInColumnSixCountedWithTabs) {
+    reset_settings();
+    struct Case {
+        const char *text;
+        int index;
+    } cases[] = {
+        {"     +X = 1", 5},
+        {"12345AX", 5},
+        {"     0X = 1", 0},    // '0' marks an initial line
+        {"      X = 1", 0},
+        {"     \tX", 0},       // white space in column 6
+        {"\t1X = 1", 0},       // a tab jumps past column 6
+        {"  \t+X", 0},
+        {"\t    +X", 0},      // '+' is in column 13
+        {"    \t5", 0},
+        {"     ", 0},          // the line ends before column 6
+        {"", 0},
+    };
+    for (const Case &c : cases) EXPECT_EQ(continuation_index(c.text), c.index) << c.text;
+}
+
+TEST(Reader, CommentLines) {
+    reset_settings();
+    struct Case {
+        const char *text;
+        int comment;
+    } cases[] = {
+        {"C text", 1}, {"c", 1}, {"*", 1}, {"", 1}, {"   \t \r", 1}, {"  ! note", 1}, {"\t!", 1},
+        {"D debug line", 0}, {"      X = 1 ! note", 0}, {"     +C", 0}, {" C", 0},
+    };
+    for (const Case &c : cases) EXPECT_EQ(is_comment_line(c.text), c.comment) << c.text;
+}
+
+TEST(Reader, TextPastColumn72CountsTabStops) {
+    const std::string col72(72, 'A');
+    struct Case {
+        std::string text;
+        int beyond;
+    } cases[] = {
+        {col72, 0},
+        {col72 + "  \t", 0},                      // only white space beyond
+        {col72 + "X", 1},
+        {col72 + " X", 1},
+        {std::string(8, '\t') + "X", 0},          // tabs end at column 65
+        {std::string(9, '\t') + "X", 1},          // column 73
+        {"\t" + std::string(64, 'A') + "X", 1},   // 9 + 64 = column 73
+    };
+    for (const Case &c : cases) EXPECT_EQ(beyond_column_72(c.text.c_str()), c.beyond) << c.text;
+}
+
+// Reads every line of a text with the reader's line buffer size; a line that
+// is not read shows as "<none>".
+std::string read_lines(std::string text) {
+    FILE *in = fmemopen(text.data(), text.size(), "r");
+    std::string lines;
+    char buffer[line_buf_size];
+    for (int n = 0; n < 10; n++) {
+        if (read_line(buffer, (int)max_line_length + 1, in) == nullptr) {
+            lines += "<none>";
+            break;
+        }
+        lines += std::string(buffer) + "|";
+    }
+    std::fclose(in);
+    return lines;
+}
+
+TEST(Reader, ReadLineDropsTheTerminatorAndTheRestOfLongLines) {
+    const std::string full(max_line_length, 'A');
+    EXPECT_EQ(read_lines("AB\r\nCD\n\n"), "AB|CD||<none>");
+    EXPECT_EQ(read_lines("A\rB\nC\r\r\n"), "A\rB|C\r|<none>");
+    EXPECT_EQ(read_lines("AB\nno line feed"), "AB|<none>");
+    EXPECT_EQ(read_lines(full + "BBBB\r\nX\n"), full + "|X|<none>");
+    EXPECT_EQ(read_lines(full + "\r\n"), full + "|<none>");
+    EXPECT_EQ(read_lines(std::string(100000, 'Z') + "\nX\n"), std::string(max_line_length, 'Z') + "|X|<none>");
+}
+
+}  // namespace
