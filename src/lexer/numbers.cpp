@@ -49,6 +49,21 @@ static void advance_in_digits(bool hollerith_possible) {
     advance();
 }
 
+// Advances over a hollerith constant, `after` of whose characters lie from
+// the lookahead on. The reader ends the line at a '!' after the character it
+// moves to, judging by in_string and by whether that character is a quote;
+// in_string is set for this step so that a '!' counted into the constant is
+// text and one right after it starts a comment, whatever quotes it holds.
+static void advance_in_hollerith(int32_t after) {
+    bool counted = reader.next_char != '\n';   // a line break is no character of it
+    bool quote = reader.next_char == '\'';
+    bool text_follows = after >= (counted ? 2 : 1);
+    bool last_comes_in = counted && after == 1;
+    reader.in_string = text_follows ? !quote : last_comes_in && quote;
+    advance();
+    reader.in_string = true;
+}
+
 // A number at curr_char: a digit, or a '.' followed by a digit.
 void scan_number(Token *token) {
     reader.initialflag = false;
@@ -76,16 +91,15 @@ void scan_number(Token *token) {
     }
 
     if (upper_char(reader.curr_char) == 'H') {
-        // The character after the H is the constant's first; the one after
-        // that is text too unless the count is 1.
-        reader.in_string = part >= 2.0;
-        advance();
-        if (part == 0.0) {
+        int32_t count = hollerith_count(part);
+        advance_in_hollerith(count);
+        if (count == 0) {
+            reader.in_string = false;
             report_error_here("Zero-length hollerith constant");
             token->tclass = tok_illegal;
             if (settings.tokens) std::fprintf(run.list_file, "\nILLEGAL TOKEN");
         } else {
-            scan_hollerith(token, hollerith_count(part));
+            scan_hollerith(token, count);
         }
         return;
     }
@@ -147,9 +161,9 @@ void scan_hollerith(Token *token, int32_t count) {
     reader.in_string = true;
     reader.initialflag = false;
     for (int32_t i = 0; i < count; i++) {
-        while (reader.curr_char == '\n') advance();
+        while (reader.curr_char == '\n') advance_in_hollerith(count - i);
         if (reader.curr_char == eos_mark || reader.curr_char == eof_mark) break;
-        advance();
+        advance_in_hollerith(count - i - 1);
     }
     reader.in_string = false;
     token->tclass = tok_hollerith;

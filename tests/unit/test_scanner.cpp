@@ -60,14 +60,20 @@ TEST(Scanner, Holleriths) {
         {"X = 65536HAB, Y", none, "id:X = holl:Not stored eos"},
         {"X = 99999999999HAB, Y", none, "id:X = holl:Not stored eos"},
         {"X = 0HAB", none, "id:X = illegal id:AB eos", 1, 0, "Zero-length hollerith constant"},
-        // A '!' counted into the constant is text, wherever it stands; right
-        // after a one-character constant, or where no constant is, it starts
-        // a comment.
+        // A '!' counted into the constant is text, wherever it stands and
+        // whatever quotes the constant holds; right after the constant, or
+        // where no constant is, it starts a comment.
         {"X = 1H! + 1", none, "id:X = holl:Not stored + int:1 eos"},
-        {"X = 2HA!, 2 H!!, 3H!B!, Y", none,
-         "id:X = holl:Not stored , holl:Not stored , holl:Not stored , id:Y eos"},
+        {"X = 2HA!, 2 H!!, 3H!B!, 2H'!, 3HA'!, Y", none,
+         "id:X = holl:Not stored , holl:Not stored , holl:Not stored , holl:Not stored , holl:Not stored , id:Y eos"},
         {"X = 1HA! note", none, "id:X = holl:Not stored eos"},
+        {"X = 3HABC! note", none, "id:X = holl:Not stored eos"},
+        {"X = 2HA'! note", none, "id:X = holl:Not stored eos"},
+        {"      X = 2HA\n     +B! note\n", none, "id:X = holl:Not stored eos"},
+        {"      X = 3HA\n     +!B, Y\n", none, "id:X = holl:Not stored , id:Y eos"},
         {"X = 0H! note", none, "id:X = illegal eos", 1, 0, "Zero-length hollerith constant"},
+        {"X = 0H'! note", none, "id:X = illegal str'! note' eos", 2, 0, "Closing quote missing from string"},
+        {"X = 2HAB'!C'", none, "id:X = holl:Not stored str'!C' eos"},
         {"CHARACTER*8 H! note", type_length, "CHARACTER * int:8 id:H eos"},
     };
     for (const Case &c : cases) check(c);
