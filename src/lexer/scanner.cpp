@@ -109,12 +109,13 @@ static void skip_line_breaks() {
     while (reader.curr_char == '\n') advance();
 }
 
-// Advances after a quote inside a constant. When a second quote comes in,
-// the pair stands for one quote of the text and so does a '!' after it;
-// the reader would take that second quote for the closing one and end the
-// line at the '!', so it is told, for this step, that no constant is open.
+// Advances after a quote inside a constant. What comes in is the second
+// quote of a pair, a line break, or the first character past the constant;
+// the reader must judge a '!' after it as it does outside a constant (text
+// after a quote, a comment after anything else), so it is told, for this
+// step, that no constant is open.
 static void advance_after_quote() {
-    reader.in_string = reader.next_char != '\'';
+    reader.in_string = false;
     advance();
     reader.in_string = true;
 }

@@ -117,6 +117,8 @@ TEST(Scanner, CharacterConstants) {
         {"C = ''! note", none, "id:C = str'' eos", 0, 1, "Zero-length string not allowed"},
         {"      C = 'A'\n     +'!B'\n", none, "id:C = str'A'!B' eos"},
         {"      C = 'A'\n     +'!B'\n", no_linebreak, "id:C = str'A'!B' eos"},
+        {"X = F('A')! note", none, "id:X = id:F ( str'A' ) eos"},
+        {"      C = 'A'\n     +! note\n", none, "id:C = str'A' eos"},
     };
     for (const Case &c : cases) check(c);
 }
