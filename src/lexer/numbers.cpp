@@ -60,7 +60,10 @@ static void advance_in_hollerith(int32_t after) {
     bool text_follows = after >= (counted ? 2 : 1);
     bool last_comes_in = counted && after == 1;
     reader.in_string = text_follows ? !quote : last_comes_in && quote;
+    bool tab_miscounted = last_comes_in && reader.next_char == '\t';
     advance();
+    // A tab as the last character is text, though the step counted it.
+    if (tab_miscounted) reader.tab_count--;
     reader.in_string = true;
 }
 

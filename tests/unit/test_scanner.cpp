@@ -123,6 +123,22 @@ TEST(Scanner, CharacterConstants) {
     for (const Case &c : cases) check(c);
 }
 
+TEST(Scanner, TabsAreCountedOutsideConstantsOnly) {
+    const struct {
+        const char *source;
+        unsigned tabs;
+    } cases[] = {
+        {"C = '\tA\tB'", 0},
+        {"C = 'A'\t// 'B'\t", 2},
+        {"X = 3H\tA\tB\t+ 1, 1H\t", 1},
+        {"\tX = 1", 1},
+    };
+    for (const auto &c : cases) {
+        scan(c.source);
+        EXPECT_EQ(reader.tab_count, c.tabs) << c.source;
+    }
+}
+
 TEST(Scanner, CharacterConstantKeepsTwoHundredCharactersWithinColumns) {
     // Line 1 runs to column 80; only columns 12 to 72 (61 characters) count.
     std::string line1 = "      C = '" + std::string(61, 'A') + std::string(8, 'Z') + "\n";
