@@ -101,3 +101,14 @@ int pop_include_file() {
     reader.eof_pending = true;
     return 1;
 }
+
+// Closes the include files still open when the parse stopped early, quietly,
+// and gives back the top-level file's stream for the driver to close.
+void close_include_files() {
+    while (include_depth > 0) {
+        include_depth--;
+        std::fclose(run.input_file);
+        run.input_file = include_stack[include_depth].input_file;
+        current_file_name = include_stack[include_depth].file_name;
+    }
+}

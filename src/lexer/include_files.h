@@ -9,3 +9,4 @@ extern const char *current_file_name;
 void open_include_file(const char *name);
 int push_include_file(const char *name, FILE *stream);
 int pop_include_file();
+void close_include_files();

@@ -237,4 +237,5 @@ void start_source() {
 void finish_source() {
     start_module(nullptr);
     if (settings.list) list_up_to(reader.curr_line);
+    close_include_files();
 }

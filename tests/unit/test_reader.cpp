@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <string>
 
+#include "driver/driver.h"
 #include "driver/settings.h"
+#include "lexer/include_files.h"
 #include "lexer/reader.h"
+#include "parser/modules.h"
 
 namespace {
 
@@ -83,6 +86,29 @@ TEST(Reader, ReadLineDropsTheTerminatorAndTheRestOfLongLines) {
     EXPECT_EQ(read_lines(full + "BBBB\r\nX\n"), full + "|X|<none>");
     EXPECT_EQ(read_lines(full + "\r\n"), full + "|<none>");
     EXPECT_EQ(read_lines(std::string(100000, 'Z') + "\nX\n"), std::string(max_line_length, 'Z') + "|X|<none>");
+}
+
+// A parse that stops early (a full parser stack) can leave include files
+// open; the end of the file closes them and gives back the top-level stream,
+// which the driver closes.
+TEST(Reader, FinishSourceClosesIncludeFilesLeftOpen) {
+    reset_settings();
+    char top_text[] = "      X = 1\n      END\n";
+    char inc_text[] = "      Y = 2\n      Z = 3\n";
+    FILE *top = fmemopen(top_text, sizeof top_text - 1, "r");
+    run.input_file = top;
+    run.list_file = stdout;
+    current_file_name = "top.f";
+    start_source();
+    reset_parser_state();
+    ASSERT_EQ(push_include_file("a.h", fmemopen(inc_text, sizeof inc_text - 1, "r")), 1);
+    ASSERT_EQ(push_include_file("b.h", fmemopen(inc_text, sizeof inc_text - 1, "r")), 1);
+    finish_source();
+    EXPECT_EQ(include_depth, 0);
+    EXPECT_EQ(run.input_file, top);
+    EXPECT_STREQ(current_file_name, "top.f");
+    std::fclose(top);
+    run.input_file = nullptr;
 }
 
 }  // namespace
