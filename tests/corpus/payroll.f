@@ -1,0 +1,129 @@
+C     PAYROLL -- A BUSINESS-STYLE PROGRAM: FIXED-FIELD INPUT RECORDS,
+C     A CHARACTER KEY TABLE, EDITED MONEY AMOUNTS BUILT IN INTERNAL
+C     FILES, PAGE HEADINGS WITH PAGE NUMBERS, AND CONTROL TOTALS.
+C
+      PROGRAM PAYROL
+      INTEGER MAXEMP, LPAGE
+      PARAMETER (MAXEMP = 200, LPAGE = 55)
+      CHARACTER*6 EMPID(MAXEMP)
+      CHARACTER*24 ENAME(MAXEMP)
+      CHARACTER*2 DEPT(MAXEMP)
+      REAL HOURS(MAXEMP), RATE(MAXEMP), GROSS, TAXES, NET
+      REAL TGROSS, TTAX, TNET, OTHRS
+      INTEGER NEMP, I, NLINE, NPAGE, IOS, KODE
+      CHARACTER*80 CARD
+      CHARACTER*14 EDIT, MONEY
+      COMMON /TOTALS/ TGROSS, TTAX, TNET
+C
+      NEMP = 0
+      OPEN (UNIT = 8, FILE = 'PAYROLL.DAT', STATUS = 'OLD',
+     &      IOSTAT = IOS)
+      IF (IOS .NE. 0) THEN
+         WRITE (6, *) 'CANNOT OPEN PAYROLL.DAT, IOSTAT=', IOS
+         STOP 8
+      END IF
+C     READ RECORDS: COLUMNS 1-6 ID, 7-30 NAME, 31-32 DEPT, 33-38
+C     HOURS, 39-44 RATE, 80 A RECORD CODE
+   10 READ (8, '(A80)', END = 20) CARD
+      IF (CARD(80:80) .EQ. '*') GO TO 10
+      IF (NEMP .GE. MAXEMP) GO TO 20
+      NEMP = NEMP + 1
+      EMPID(NEMP) = CARD(1:6)
+      ENAME(NEMP) = CARD(7:30)
+      DEPT(NEMP) = CARD(31:32)
+      READ (CARD(33:44), '(2F6.2)', ERR = 15) HOURS(NEMP), RATE(NEMP)
+      GO TO 10
+   15 WRITE (6, 905) EMPID(NEMP)
+      NEMP = NEMP - 1
+      GO TO 10
+   20 CLOSE (8)
+      TGROSS = 0.
+      TTAX = 0.
+      TNET = 0.
+      NPAGE = 0
+      NLINE = LPAGE
+      DO 50 I = 1, NEMP
+         IF (NLINE .GE. LPAGE) THEN
+            NPAGE = NPAGE + 1
+            WRITE (6, 900) NPAGE
+            NLINE = 4
+         END IF
+         OTHRS = MAX(0., HOURS(I) - 40.)
+         GROSS = RATE(I) * (HOURS(I) - OTHRS) + 1.5 * RATE(I) * OTHRS
+C        TAX CODE BY DEPARTMENT, SELECTED BY A COMPUTED GO TO
+         KODE = INDEX('ACMFS', DEPT(I)(1:1)) + 1
+         GO TO (31, 32, 33, 34, 35, 36), KODE
+   31    TAXES = 0.30 * GROSS
+         GO TO 40
+   32    TAXES = 0.20 * GROSS
+         GO TO 40
+   33    TAXES = 0.22 * GROSS
+         GO TO 40
+   34    TAXES = 0.25 * GROSS
+         GO TO 40
+   35    TAXES = 0.18 * GROSS
+         GO TO 40
+   36    TAXES = 0.15 * GROSS
+   40    NET = GROSS - TAXES
+         TGROSS = TGROSS + GROSS
+         TTAX = TTAX + TAXES
+         TNET = TNET + NET
+         WRITE (6, 910) EMPID(I), ENAME(I), DEPT(I), HOURS(I),
+     &      MONEY(GROSS), MONEY(TAXES), MONEY(NET)
+         NLINE = NLINE + 1
+   50 CONTINUE
+      EDIT = MONEY(TGROSS)
+      WRITE (6, 920) NEMP, EDIT, MONEY(TTAX), MONEY(TNET)
+      CALL AUDIT (NEMP)
+      STOP
+  900 FORMAT ('1', 'WEEKLY PAYROLL REGISTER', 40X, 'PAGE', I4 //
+     &        ' ID     NAME', 21X, 'DP  HOURS', 9X, 'GROSS', 10X,
+     &        'TAX', 10X, 'NET' / 1X, 90('-'))
+  905 FORMAT (' BAD HOURS OR RATE FOR EMPLOYEE ', A)
+  910 FORMAT (1X, A6, 1X, A24, 1X, A2, F7.2, 3(1X, A14))
+  920 FORMAT ('0', I5, ' EMPLOYEES', 25X, 3(1X, A14))
+      END
+C
+      CHARACTER*14 FUNCTION MONEY (AMOUNT)
+C     EDIT AN AMOUNT AS $ZZZ,ZZZ,ZZ9.99 WITH A FLOATING DOLLAR SIGN
+      REAL AMOUNT
+      CHARACTER*14 BUF
+      CHARACTER*12 DIGS
+      INTEGER ICENTS, I, J, NDIG
+      ICENTS = NINT(ABS(AMOUNT) * 100.)
+      WRITE (DIGS, '(I12.3)') ICENTS
+      BUF = ' '
+      J = 14
+      BUF(J - 1:J) = DIGS(11:12)
+      BUF(J - 2:J - 2) = '.'
+      J = J - 3
+      NDIG = 0
+      DO 10 I = 10, 1, -1
+         IF (DIGS(I:I) .EQ. ' ') GO TO 20
+         IF (NDIG .EQ. 3) THEN
+            BUF(J:J) = ','
+            J = J - 1
+            NDIG = 0
+         END IF
+         BUF(J:J) = DIGS(I:I)
+         J = J - 1
+         NDIG = NDIG + 1
+   10 CONTINUE
+   20 IF (J .GE. 1) BUF(J:J) = '$'
+      IF (AMOUNT .LT. 0. .AND. J .GE. 2) BUF(J - 1:J - 1) = '-'
+      MONEY = BUF
+      END
+C
+      SUBROUTINE AUDIT (NEMP)
+      INTEGER NEMP
+      REAL TGROSS, TTAX, TNET, DIFF
+      COMMON /TOTALS/ TGROSS, TTAX, TNET
+      DIFF = TGROSS - TTAX - TNET
+      IF (ABS(DIFF) .GT. 0.005 * REAL(NEMP)) THEN
+         WRITE (6, 100) DIFF
+      ELSE
+         WRITE (6, 110)
+      END IF
+  100 FORMAT (' *** CONTROL TOTALS DO NOT BALANCE BY', F12.2, ' ***')
+  110 FORMAT (' CONTROL TOTALS BALANCE')
+      END
