@@ -1,0 +1,141 @@
+C     CONTROL -- OLD-STYLE CONTROL FLOW: ARITHMETIC IF, COMPUTED AND
+C     ASSIGNED GO TO, ASSIGN OF FORMAT LABELS, ALTERNATE RETURNS AND
+C     MULTIPLE ENTRY POINTS.
+C
+      PROGRAM CTLFLO
+      INTEGER I, K, NEXT, KIND, IFMT, NCALL
+      REAL X, Y, TAB(20)
+      COMMON /CNT/ NCALL
+      NCALL = 0
+      X = -1.0
+C     THREE-WAY BRANCH ON THE SIGN OF X
+    1 IF (X) 10, 20, 30
+   10 WRITE (6, 901) X
+      X = X + 1.0
+      GO TO 1
+   20 WRITE (6, 902)
+      X = X + 1.0
+      GOTO 1
+   30 WRITE (6, 903) X
+C     COMPUTED GO TO WITH AND WITHOUT THE COMMA
+      DO 60 I = 1, 4
+         GO TO (40, 45, 50), I
+         WRITE (6, 904) I
+         GO TO 60
+   40    K = 1
+         GO TO 55
+   45    K = 2
+         GO TO 55
+   50    K = 3
+   55    GO TO (56, 57, 58) K
+   56    CONTINUE
+   57    CONTINUE
+   58    CONTINUE
+   60 CONTINUE
+C     ASSIGNED GO TO, WITH AND WITHOUT A LIST
+      ASSIGN 70 TO NEXT
+      GO TO NEXT, (70, 80)
+   70 ASSIGN 80 TO NEXT
+      GO TO NEXT (70, 80)
+   80 ASSIGN 85 TO NEXT
+      GO TO NEXT
+   85 CONTINUE
+C     ASSIGN A FORMAT LABEL AND USE IT AS THE FORMAT
+      ASSIGN 905 TO IFMT
+      WRITE (6, IFMT) NEXT
+      ASSIGN 906 TO IFMT
+      PRINT IFMT, X
+C     ALTERNATE RETURNS
+      DO 100 KIND = 1, 3
+         CALL CLASFY (KIND, *91, *92)
+         WRITE (6, 907) KIND, 'NORMAL'
+         GO TO 100
+   91    WRITE (6, 907) KIND, 'FIRST'
+         GO TO 100
+   92    WRITE (6, 907) KIND, 'SECOND'
+  100 CONTINUE
+C     ENTRY POINTS OF ONE TABLE ROUTINE
+      CALL TABINI (TAB, 20)
+      CALL TABPUT (TAB, 20, 5, 2.5)
+      Y = TABGET (TAB, 5)
+      WRITE (6, 906) Y
+C     ARITHMETIC IF INSIDE A LOGICAL IF
+      IF (NCALL .GT. 0) IF (Y - 2.5) 110, 120, 110
+  110 WRITE (6, 908)
+  120 CONTINUE
+      IF (Y .GT. 100.0) STOP 'TABLE OVERFLOW'
+      IF (Y .LT. 0.0) PAUSE 'NEGATIVE VALUE'
+      IF (NCALL .EQ. 0) PAUSE 1
+      IF (NCALL .EQ. 0) PAUSE
+      STOP 0
+  901 FORMAT (' NEGATIVE', F6.1)
+  902 FORMAT (' ZERO')
+  903 FORMAT (' POSITIVE', F6.1)
+  904 FORMAT (' FELL THROUGH AT', I3)
+  905 FORMAT (' ASSIGNED LABEL VALUE', I10)
+  906 FORMAT (' VALUE', F10.3)
+  907 FORMAT (' KIND', I2, ' RETURNED ', A)
+  908 FORMAT (' MISMATCH')
+      END
+C
+      SUBROUTINE CLASFY (K, *, *)
+      INTEGER K, NCALL
+      COMMON /CNT/ NCALL
+      NCALL = NCALL + 1
+      IF (K .EQ. 2) RETURN 1
+      IF (K - 3) 10, 20, 10
+   10 RETURN
+   20 RETURN 2
+      END
+C
+      SUBROUTINE TABINI (T, N)
+      INTEGER N, I, K
+      REAL T(N), V, TABGET
+      SAVE NUSED
+      INTEGER NUSED
+      DO 10 I = 1, N
+   10 T(I) = 0.0
+      NUSED = 0
+      RETURN
+C
+      ENTRY TABPUT (T, N, K, V)
+      IF (K .LT. 1 .OR. K .GT. N) RETURN
+      T(K) = V
+      NUSED = MAX(NUSED, K)
+      RETURN
+      END
+C
+      REAL FUNCTION TABGET (T, K)
+      INTEGER K, IDX
+      REAL T(*), TABLST
+      TABGET = T(K)
+      RETURN
+C     SECOND ENTRY OF THE SAME FUNCTION
+      ENTRY TABLST (T, IDX)
+      TABLST = T(IDX)
+      END
+C
+C     A ROUTINE WRITTEN IN THE SPAGHETTI STYLE OF THE 1960S
+C
+      SUBROUTINE ROOTS (A, B, C, R1, R2, NR)
+      REAL A, B, C, R1, R2, DISC
+      INTEGER NR
+      NR = 0
+      IF (A) 5, 50, 5
+    5 DISC = B*B - 4.0*A*C
+      IF (DISC) 40, 30, 20
+   20 R1 = (-B + SQRT(DISC)) / (2.0*A)
+      R2 = (-B - SQRT(DISC)) / (2.0*A)
+      NR = 2
+      GO TO 99
+   30 R1 = -B / (2.0*A)
+      R2 = R1
+      NR = 1
+      GO TO 99
+   40 NR = 0
+      GO TO 99
+   50 IF (B) 55, 99, 55
+   55 R1 = -C / B
+      NR = 1
+   99 RETURN
+      END
