@@ -72,7 +72,9 @@ int is_comment_line(const char *text) {
         col = text[i] == '\t' ? next_tab_stop(col) : static_cast<uint16_t>(col + 1);
         i++;
     }
-    if (text[i] == '\0') return 1;
+    // Characters past the column limit are ignored, so a line that is blank
+    // up to it (a card with only a sequence number) is a blank line too.
+    if (text[i] == '\0' || col > settings.columns) return 1;
     if (text[i] != '!') return 0;
     if (settings.f77) {
         report_nonstandard(reader.next_line, col);

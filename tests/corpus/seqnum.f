@@ -78,7 +78,9 @@ C                                                                       SEQN0710
       WRITE (6, '(1X, A)') HEAD                                         SEQN0780
       DO 10 I = 0, 10                                                   SEQN0790
          X = REAL(I) / 10.0                                             SEQN0800
+C     A BLANK CARD, PUNCHED ONLY WITH ITS SEQUENCE NUMBER, FOLLOWS      SEQN0805
          WRITE (6,                                                      SEQN0810
+                                                                        SEQN0815
      1      200)                                                        SEQN0820
      2      X,                                                          SEQN0830
      3      POLY(X),                                                    SEQN0840

@@ -44,6 +44,30 @@ TEST(Reader, CommentLines) {
     for (const Case &c : cases) EXPECT_EQ(is_comment_line(c.text), c.comment) << c.text;
 }
 
+// Only the columns up to the limit count: a card blank there and holding a
+// sequence number beyond it is a blank line, one with text there is not.
+TEST(Reader, LineBlankUpToTheColumnLimitIsAComment) {
+    reset_settings();
+    const std::string blank72(72, ' ');
+    struct Case {
+        std::string text;
+        int columns;
+        int comment;
+    } cases[] = {
+        {blank72 + "SEQ00010", 72, 1},
+        {std::string(9, '\t') + "00010", 72, 1},   // the tabs reach column 73
+        {std::string(71, ' ') + "X   00010", 72, 0}, // X stands in column 72
+        {blank72 + "SEQ00010", 80, 0},
+        {std::string(10, ' ') + "X", 10, 1},
+        {std::string(10, ' ') + "! note", 10, 1},
+    };
+    for (const Case &c : cases) {
+        settings.columns = (int16_t)c.columns;
+        EXPECT_EQ(is_comment_line(c.text.c_str()), c.comment) << c.text << " columns " << c.columns;
+    }
+    reset_settings();
+}
+
 TEST(Reader, TextPastColumn72CountsTabStops) {
     const std::string col72(72, 'A');
     struct Case {
