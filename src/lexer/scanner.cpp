@@ -50,6 +50,8 @@ static void trace(const char *format, const char *text) {
 }
 
 // Digits in columns 1 to 5. A blank ends the label, so 1 0 is two labels.
+// The trace shows the label as written: five digits can exceed the 16 bits
+// the token keeps.
 static void scan_label(Token *token) {
     uint32_t value = 0;
     while (is_digit_char(reader.curr_char) && reader.curr_col < 6) {
@@ -58,7 +60,7 @@ static void scan_label(Token *token) {
     }
     token->tclass = tok_label;
     token->subclass = (uint16_t)value;
-    if (settings.tokens) std::fprintf(run.list_file, "\nLabel:\t\t\t%d", (int)token->subclass);
+    if (settings.tokens) std::fprintf(run.list_file, "\nLabel:\t\t\t%d", (int)value);
 }
 
 static void scan_letter(Token *token) {

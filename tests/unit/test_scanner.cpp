@@ -256,6 +256,32 @@ TEST(Scanner, KeywordTraceShowsContextAndNextCharacter) {
         << s.output;
 }
 
+// The whole trace of one statement, for the token kinds the golden trace
+// does not reach.
+TEST(Scanner, TraceLinesOfEachTokenKind) {
+    const struct {
+        const char *source;
+        unsigned flags;
+        const char *trace;
+    } cases[] = {
+        // A five-digit label is traced as written, beyond 16 bits.
+        {"99999 X = 1\n", none,
+         "\nLabel:\t\t\t99999\nIdentifier:\t\tX\nPunctuation:\t\t=\nInteger const:\t\t1\n\t\t\tEOS\n\t\t\tEOS"},
+        {"(A-Z)", letter, "\nPunctuation:\t\t(\nLetter:\t\t\tA\nPunctuation:\t\t-\nLetter:\t\t\tZ\nPunctuation:\t\t)"
+                          "\n\t\t\tEOS\n\t\t\tEOS"},
+        {"(F8.2, 2HAB)", format, "\nPunctuation:\t\t(\nEdit descriptor:\tF8.2\nPunctuation:\t\t,"
+                                 "\nHollerith:\t\tNot stored\nPunctuation:\t\t)\n\t\t\tEOS\n\t\t\tEOS"},
+        {"(-1, 2.5) // .XOR.", expr,
+         "\nComplex const:( -\nInteger const:\t\t1\n,\nReal const:\t\t2.5\n)\nPunctuation:\t\t//"
+         // The statement ends the file, so the mark after it keeps the column
+         // of the last character.
+         "\n      1       (-1, 2.5) // .XOR.\n                               ^"
+         "\nError near line 1 col 24: Unknown logical/relational operator or constant\nILLEGAL TOKEN"
+         "\n\t\t\tEOS\n\t\t\tEOS"},
+    };
+    for (const auto &c : cases) EXPECT_EQ(scan(c.source, c.flags).output, c.trace) << c.source;
+}
+
 TEST(Scanner, RealValuesAreComputedOnlyForTheTrace) {
     Scan s = scan("X = 1.5E3", none, -1, false);
     EXPECT_EQ(s.tokens, "id:X = real:0 eos");
