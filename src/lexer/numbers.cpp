@@ -236,6 +236,9 @@ static int skip_white_at(const char *text, int i) {
 int looks_like(int kind) {
     if (settings.linebreak && reader.next_line != reader.curr_line) return 0;
     if (reader.next_index < 0) return 0;
+    // Past the last line the buffer holds no text of this statement, only
+    // what an earlier line left beyond its end.
+    if (reader.next_char == eof_mark) return 0;
     const char *text = reader.line_buf;
     int i = reader.next_index;
 

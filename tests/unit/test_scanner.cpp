@@ -98,6 +98,10 @@ TEST(Scanner, ContextFlags) {
         // A '(' ending its line is no complex constant while line breaks count.
         {"      X = (\n     +1.0, 2.0)\n", expr, "id:X = ( real:1 , real:2 ) eos"},
         {"      X = (\n     +1.0, 2.0)\n", expr | no_linebreak, "id:X = cplx:1 eos"},
+        // At the end of the file nothing follows the last character, whatever
+        // an earlier, longer line left in the buffer.
+        {"      X = AAAAAAAAAAAA\n      Y = 1.\n", no_linebreak, "id:X = id:AAAAAAAAAAAA eos id:Y = real:1 eos"},
+        {"      X = B1.0, 2.0)\n      Y = (\n", expr | no_linebreak, "id:X = id:B1 real:0 , real:2 ) eos id:Y = ( eos"},
     };
     for (const Case &c : cases) check(c);
 }
