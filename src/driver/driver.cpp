@@ -68,12 +68,12 @@ void process_file_argument(const char *arg) {
 
     if (settings.project) {
         if (ends_with_nocase(source_name, project_extension)) {
-            std::fprintf(stderr, "Input from %s disallowed in project mode\n", source_name);
+            print_stderr("Input from %s disallowed in project mode\n", source_name);
             return;
         }
         run.input_file = open_for_reading(source_name);
         if (run.input_file == nullptr) {
-            std::fprintf(stderr, "Cannot open file %s\n", source_name);
+            print_stderr("Cannot open file %s\n", source_name);
             return;
         }
         run.project_file = std::fopen(project_name, "w");
@@ -90,7 +90,7 @@ void process_file_argument(const char *arg) {
         if (run.input_file == nullptr) {
             run.input_file = open_for_reading(source_name);
             if (run.input_file == nullptr) {
-                std::fprintf(stderr, "Cannot open file %s\n", source_name);
+                print_stderr("Cannot open file %s\n", source_name);
                 return;
             }
             run.project_input = ends_with_nocase(source_name, project_extension);
@@ -101,9 +101,9 @@ void process_file_argument(const char *arg) {
     if (settings.verbose || !run.project_input) std::fprintf(run.list_file, "\nFile %s:%s", file_name, spacing());
     if (settings.project) {
         if (run.project_file == nullptr)
-            std::fprintf(stderr, "\nCannot open %s for output\n", project_name);
+            print_stderr("\nCannot open %s for output\n", project_name);
         else if (settings.verbose)
-            std::fprintf(stderr, "\nProject file is %s\n", project_name);
+            print_stderr("\nProject file is %s\n", project_name);
     }
 
     if (run.project_input) {
@@ -239,9 +239,9 @@ int run_main(int argc, char **argv) {
         if (settings.project) {
             run.project_file = std::fopen(stdin_project_name, "w");
             if (run.project_file == nullptr)
-                std::fprintf(stderr, "\nCannot open %s for output\n", stdin_project_name);
+                print_stderr("\nCannot open %s for output\n", stdin_project_name);
             else if (settings.verbose)
-                std::fprintf(stderr, "\nProject file is %s\n", stdin_project_name);
+                print_stderr("\nProject file is %s\n", stdin_project_name);
         }
         run.input_file = stdin;
         run.project_input = false;

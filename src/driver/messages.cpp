@@ -55,6 +55,14 @@ void print_listing_line(FILE *stream, const char *text, uint16_t number) {
     std::fprintf(stream, "\n %6u %s", number, text);
 }
 
+void print_stderr(const char *format, ...) {
+    if (run.list_file != nullptr) std::fflush(run.list_file);
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(stderr, format, args);
+    va_end(args);
+}
+
 void fatal(const char *format, ...) {
     std::fflush(run.list_file);
     va_list args;

@@ -17,5 +17,10 @@ void append_message(const char *text);
 void print_message(uint16_t line, uint16_t col, const char *text, const char *kind);
 void print_listing_line(FILE *stream, const char *text, uint16_t number);
 
+// Prints a problem with files or switches on standard error. The report
+// stream is flushed first so that the two read in order when they are sent
+// to one place.
+void print_stderr(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
 // Prints the formatted text on standard error and ends the run with status 1.
 [[noreturn]] void fatal(const char *format, ...) __attribute__((format(printf, 1, 2)));

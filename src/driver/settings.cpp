@@ -1,6 +1,7 @@
 // Option tables, switch syntax, environment settings and the help listing.
 #include "driver/settings.h"
 #include "driver/driver.h"
+#include "driver/messages.h"
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -112,9 +113,9 @@ int parse_int_setting(const char *text, int16_t *variable, const char *name, int
     if (stored < minimum) stored = minimum;
     if (stored > maximum) stored = maximum;
     if (stored != value) {
-        std::fprintf(stderr, "\nSetting: %s", name);
-        std::fprintf(stderr, " outside limits %d to %d", minimum, maximum);
-        std::fprintf(stderr, ": set to %d\n", static_cast<int>(stored));
+        print_stderr("\nSetting: %s", name);
+        print_stderr(" outside limits %d to %d", minimum, maximum);
+        print_stderr(": set to %d\n", static_cast<int>(stored));
     }
     *variable = static_cast<int16_t>(stored);
     return 0;
@@ -141,7 +142,7 @@ void parse_switch(const char *arg) {
             const char *value = setting_value(arg);
             if (parse_int_setting(value ? value : "", &(settings.*row.variable), row.name, row.minimum,
                                   row.maximum) != 0) {
-                std::fprintf(stderr, "Setting garbled: %s: ignored\n", arg);
+                print_stderr("Setting garbled: %s: ignored\n", arg);
             }
             return;
         }
@@ -150,7 +151,7 @@ void parse_switch(const char *arg) {
         if (matches(name, row.name)) {
             const char *value = setting_value(arg);
             if (value == nullptr) {
-                std::fprintf(stderr, "String setting missing: %s: ignored\n", arg);
+                print_stderr("String setting missing: %s: ignored\n", arg);
             } else {
                 settings.*row.variable = value;
                 if (row.variable == &Settings::output) settings.output_pending = true;
@@ -158,7 +159,7 @@ void parse_switch(const char *arg) {
             return;
         }
     }
-    std::fprintf(stderr, "\nUnknown commandline switch: %s\n", arg);
+    print_stderr("\nUnknown commandline switch: %s\n", arg);
 }
 
 void make_env_name(char *buffer, const char *name) {
@@ -183,7 +184,7 @@ void apply_env_settings() {
         const char *value = std::getenv(env_name);
         if (value == nullptr) continue;
         if (parse_int_setting(value, &(settings.*row.variable), row.name, row.minimum, row.maximum) != 0) {
-            std::fprintf(stderr, "Env setting garbled: %s=%s: ignored\n", env_name, value);
+            print_stderr("Env setting garbled: %s=%s: ignored\n", env_name, value);
         }
     }
     for (const StringRow &row : string_table) {
@@ -196,29 +197,29 @@ void apply_env_settings() {
 }
 
 void print_help() {
-    std::fprintf(stderr, "\nCommandline options [default]:");
+    print_stderr("\nCommandline options [default]:");
     for (const SwitchRow &row : switch_table) {
         if (!passes_filter(row.help)) continue;
-        std::fprintf(stderr, "\n\t%c[no]%s", '-', row.name);
-        std::fprintf(stderr, " [%s]", settings.*row.variable ? "yes" : "no");
-        std::fprintf(stderr, ": %s", row.help);
+        print_stderr("\n\t%c[no]%s", '-', row.name);
+        print_stderr(" [%s]", settings.*row.variable ? "yes" : "no");
+        print_stderr(": %s", row.help);
     }
     for (const StringRow &row : string_table) {
         if (!passes_filter(row.help)) continue;
-        std::fprintf(stderr, "\n\t%c%s=str ", '-', row.name);
+        print_stderr("\n\t%c%s=str ", '-', row.name);
         const char *value = settings.*row.variable;
-        std::fprintf(stderr, "[%s]", value ? value : "NONE");
-        std::fprintf(stderr, ": %s", row.help);
+        print_stderr("[%s]", value ? value : "NONE");
+        print_stderr(": %s", row.help);
     }
-    std::fprintf(stderr, "\nSettings (legal range) [default]:");
+    print_stderr("\nSettings (legal range) [default]:");
     for (const NumericRow &row : numeric_table) {
         if (!passes_filter(row.help)) continue;
-        std::fprintf(stderr, "\n\t%c%s=dd ", '-', row.name);
-        std::fprintf(stderr, "(%d to %d) ", row.minimum, row.maximum);
-        std::fprintf(stderr, "[%d]", settings.*row.variable);
-        std::fprintf(stderr, ": %s", row.help);
+        print_stderr("\n\t%c%s=dd ", '-', row.name);
+        print_stderr("(%d to %d) ", row.minimum, row.maximum);
+        print_stderr("[%d]", settings.*row.variable);
+        print_stderr(": %s", row.help);
     }
-    std::fprintf(stderr, "\n(First %d chars of option name significant)\n", significant_chars);
+    print_stderr("\n(First %d chars of option name significant)\n", significant_chars);
 }
 
 void open_listing_file(const char *name) {
@@ -227,9 +228,9 @@ void open_listing_file(const char *name) {
     char *full = add_default_extension(name, ".lis");
     FILE *f = std::fopen(full, "w");
     if (f == nullptr) {
-        std::fprintf(stderr, "\nCannot open %s for output\n", full);
+        print_stderr("\nCannot open %s for output\n", full);
         return;
     }
-    std::fprintf(stderr, "\nOutput sent to file %s\n", full);
+    print_stderr("\nOutput sent to file %s\n", full);
     run.list_file = f;
 }

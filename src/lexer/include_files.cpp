@@ -34,7 +34,7 @@ void open_include_file(const char *name) {
     bool directory = stat(name, &info) == 0 && S_ISDIR(info.st_mode);
     FILE *stream = directory ? nullptr : std::fopen(name, "r");
     if (stream == nullptr) {
-        std::fprintf(stderr, "\nerror opening include file %s\n", name);
+        print_stderr("\nerror opening include file %s\n", name);
         return;
     }
     if (settings.list) list_up_to(reader.prev_line_no);

@@ -152,7 +152,7 @@ static void scan_string(Token *token) {
     // The text lives until the end of the run, as the parser may keep it.
     char *copy = (char *)std::malloc(stored + 1);
     if (copy == nullptr) {
-        std::fprintf(stderr, "Out of space at line %u\n", (unsigned)reader.curr_line);
+        print_stderr("Out of space at line %u\n", (unsigned)reader.curr_line);
         static char empty[] = "";
         copy = empty;
     } else {

@@ -1,0 +1,4 @@
+      PROGRAM P
+      INCLUDE 'nosuch.h'
+      STOP
+      END
