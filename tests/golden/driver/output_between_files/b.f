@@ -1,0 +1,2 @@
+      STOP
+      END
