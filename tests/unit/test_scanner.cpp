@@ -127,6 +127,20 @@ TEST(Scanner, CharacterConstants) {
     for (const Case &c : cases) check(c);
 }
 
+// Continuation lines: with line breaks off the text after the mark joins the
+// line before it directly, blanks after the mark dropped; with them on the
+// break separates tokens. A carriage return before the line feed is no text.
+TEST(Scanner, ContinuationLinesJoinOrBreak) {
+    const Case cases[] = {
+        {"      X = AL\n     &   PHA\n", no_linebreak, "id:X = id:ALPHA eos"},
+        {"      X = AL\n     &   PHA\n", none, "id:X = id:AL id:PHA eos"},
+        {"      X = 1\n     &\n     &   +2\n", no_linebreak, "id:X = int:1 + int:2 eos"},
+        {"      X = 1\r\n     &+2\r\n      Y = 3\r\n", none, "id:X = int:1 + int:2 eos id:Y = int:3 eos"},
+        {"      X = 1\n     0Y = 2\n", none, "id:X = int:1 eos id:Y = int:2 eos"},
+    };
+    for (const Case &c : cases) check(c);
+}
+
 TEST(Scanner, TabsAreCountedOutsideConstantsOnly) {
     const struct {
         const char *source;
