@@ -13,6 +13,7 @@
 #include "lexer/reader.h"
 #include "lexer/scanner.h"
 #include "symtab/hashtable.h"
+#include "memory_run.h"
 
 namespace scan_test {
 
@@ -85,18 +86,7 @@ inline Scan scan(const std::string &text, unsigned flags = none, int initial_at 
     reset_settings();
     settings.tokens = tokens_switch;  // also makes real constants carry their value
     if (flags & no_linebreak) settings.linebreak = 0;
-    reset_global_string_space();
-    begin_module_tables();
-    build_keyword_table();
-    run.error_count = run.warning_count = 0;
-
-    std::string source = as_source(text);
-    FILE *in = fmemopen(source.data(), source.size(), "r");
-    char *out_buf = nullptr;
-    size_t out_size = 0;
-    FILE *out = open_memstream(&out_buf, &out_size);
-    run.input_file = in;
-    run.list_file = out;
+    MemoryRun mem(as_source(text));
 
     start_source();
     scanner = Scanner{};
@@ -131,12 +121,7 @@ inline Scan scan(const std::string &text, unsigned flags = none, int initial_at 
     result.errors = run.error_count;
     result.warnings = run.warning_count;
 
-    std::fclose(in);
-    std::fclose(out);
-    result.output.assign(out_buf, out_size);
-    std::free(out_buf);
-    run.input_file = nullptr;
-    run.list_file = stdout;
+    result.output = mem.finish();
     reset_settings();
     return result;
 }

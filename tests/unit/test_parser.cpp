@@ -16,6 +16,7 @@
 #include "symtab/hashtable.h"
 #include "symtab/type_codes.h"
 #include "types/expression_props.h"
+#include "memory_run.h"
 
 namespace {
 
@@ -49,18 +50,7 @@ std::string as_source(const std::string &text) {
 
 Parse parse(const std::string &text) {
     reset_settings();
-    reset_global_string_space();
-    begin_module_tables();
-    build_keyword_table();
-    run.error_count = run.warning_count = 0;
-
-    std::string source = as_source(text);
-    FILE *in = fmemopen(source.data(), source.size(), "r");
-    char *out_buf = nullptr;
-    size_t out_size = 0;
-    FILE *out = open_memstream(&out_buf, &out_size);
-    run.input_file = in;
-    run.list_file = out;
+    MemoryRun mem(as_source(text));
     current_file_name = "t.f";
 
     Parse p;
@@ -70,12 +60,7 @@ Parse parse(const std::string &text) {
     finish_source();
     p.errors = run.error_count;
 
-    std::fclose(in);
-    std::fclose(out);
-    p.output.assign(out_buf, out_size);
-    std::free(out_buf);
-    run.input_file = nullptr;
-    run.list_file = stdout;
+    p.output = mem.finish();
     return p;
 }
 
