@@ -25,6 +25,19 @@ struct IncludeLevel {
 
 IncludeLevel include_stack[include_depth_max];
 
+// Set once an INCLUDE has been refused for depth while include files are
+// open. A file that includes itself more than once would otherwise be read
+// again along every path of the nesting tree, k to the 16th times.
+bool chain_too_deep;
+
+// Whether the named file is already being read at some level.
+bool being_read(const char *name) {
+    if (std::strcmp(name, current_file_name) == 0) return true;
+    for (uint16_t i = 0; i < include_depth; i++)
+        if (std::strcmp(name, include_stack[i].file_name) == 0) return true;
+    return false;
+}
+
 }  // namespace
 
 void open_include_file(const char *name) {
@@ -39,12 +52,20 @@ void open_include_file(const char *name) {
     }
     if (settings.list) list_up_to(reader.prev_line_no);
     if (settings.verbose || settings.list) std::fprintf(run.list_file, "\nIncluding file %s:", name);
+    // Once a cycle has run into the depth limit, reading the same file again
+    // can only run into it again: refuse it at once, with the same error.
+    if (chain_too_deep && include_depth > 0 && being_read(name)) {
+        report_error_here("Oops! include files nested too deep");
+        std::fclose(stream);
+        return;
+    }
     if (!push_include_file(name, stream)) std::fclose(stream);
 }
 
 int push_include_file(const char *name, FILE *stream) {
     if (include_depth == include_depth_max) {
         report_error_here("Oops! include files nested too deep");
+        chain_too_deep = true;
         return 0;
     }
     if (settings.debug)
@@ -75,6 +96,7 @@ int pop_include_file() {
                      include_depth);
     if (include_depth == 0) return 0;
     include_depth--;
+    if (include_depth == 0) chain_too_deep = false;
     IncludeLevel &level = include_stack[include_depth];
     if (settings.list) {
         list_up_to(reader.next_line);
@@ -105,6 +127,7 @@ int pop_include_file() {
 // Closes the include files still open when the parse stopped early, quietly,
 // and gives back the top-level file's stream for the driver to close.
 void close_include_files() {
+    chain_too_deep = false;
     while (include_depth > 0) {
         include_depth--;
         std::fclose(run.input_file);

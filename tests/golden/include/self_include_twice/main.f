@@ -1,0 +1,4 @@
+      PROGRAM P
+      INCLUDE 'twice.h'
+      STOP
+      END

@@ -1,0 +1,2 @@
+      INCLUDE 'twice.h'
+      INCLUDE 'twice.h'
