@@ -21,6 +21,9 @@ struct IncludeLevel {
     uint16_t curr_col, next_col;
     bool curr_listed;
     uint16_t curr_line, next_line;
+    // Restored so that an included file of comment lines only does not make
+    // the next continuation line look as if it were in the first statement.
+    uint16_t code_line_count;
 };
 
 IncludeLevel include_stack[include_depth_max];
@@ -83,6 +86,7 @@ int push_include_file(const char *name, FILE *stream) {
     level.curr_listed = reader.curr_listed;
     level.curr_line = reader.curr_line;
     level.next_line = reader.next_line;
+    level.code_line_count = reader.code_line_count;
     run.input_file = stream;
     current_file_name = name;
     include_depth++;
@@ -114,6 +118,7 @@ int pop_include_file() {
     reader.curr_listed = level.curr_listed;
     reader.curr_line = level.curr_line;
     reader.next_line = level.next_line;
+    reader.code_line_count = level.code_line_count;
     reader.curr_is_comment = false;
     // prev_buf still holds the included file's last line; the layout check
     // of the next line end must not report it as a line of this file.

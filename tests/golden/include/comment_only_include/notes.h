@@ -1,0 +1,1 @@
+C     nothing but notes
