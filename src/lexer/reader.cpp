@@ -225,7 +225,13 @@ void reset_reader() {
     r.eof_pending = true;
     r.line_buf[0] = '\0';
     r.prev_buf[0] = '\0';
-    for (int i = 0; i < 3; i++) advance();
+    advance();
+    advance();
+    // An initial first line has put an end-of-statement mark (and a
+    // continuation line with line breaks on, its line break) ahead of its
+    // first character; a continuation line joined directly has not, and one
+    // more step would drop that line's first character.
+    if (r.curr_char == eos_mark || r.curr_char == '\n') advance();
 }
 
 void start_source() {

@@ -137,6 +137,11 @@ TEST(Scanner, ContinuationLinesJoinOrBreak) {
         {"      X = 1\n     &\n     &   +2\n", no_linebreak, "id:X = int:1 + int:2 eos"},
         {"      X = 1\r\n     &+2\r\n      Y = 3\r\n", none, "id:X = int:1 + int:2 eos id:Y = int:3 eos"},
         {"      X = 1\n     0Y = 2\n", none, "id:X = int:1 eos id:Y = int:2 eos"},
+        // A continuation line that opens the source loses none of its text.
+        {"     &X = 1\n", none, "id:X = int:1 eos", 0, 1, "Continuation mark found in first statement of file"},
+        {"     &X = 1\n", no_linebreak, "id:X = int:1 eos", 0, 1, "Continuation mark found in first statement of file"},
+        {"     &   X = 1\n", no_linebreak, "id:X = int:1 eos", 0, 1},
+        {"     &\n      X = 1\n", no_linebreak, "id:X = int:1 eos", 0, 1},
     };
     for (const Case &c : cases) check(c);
 }
