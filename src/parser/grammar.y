@@ -57,6 +57,7 @@ SAME_CODE(tok_WHILE) SAME_CODE(tok_WRITE) SAME_CODE(tok_illegal)
 static int next_token(Token *value) {
     int code = yylex();
     *value = yylval;
+    note_token(code, *value);
     return code;
 }
 #define yylex next_token
@@ -190,7 +191,7 @@ stmt_body
     | spec_stmt         { specification_statement(); }
     | exec_stmt         { executable_statement($1); }
     | construct_stmt    { construct_statement(); }
-    | error tok_eos     { erroneous_statement(); yyerrok; }
+    | error tok_eos     { erroneous_statement($$); yyerrok; }
     ;
 
 header_stmt

@@ -21,6 +21,7 @@ void reset_parser_state() {
     specs.implicit_none_seen = false;
     scanner.expr_context = false;
     statements.stmt_order = 0;
+    statements.at_statement_start = true;
     // A file starts afresh even when the last one stopped inside a statement
     // or after a jump without an END: neither may leak into this file.
     scanner.format_context = false;

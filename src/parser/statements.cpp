@@ -67,13 +67,22 @@ void executable_statement(const Token &stmt) {
 
 void construct_statement() { count_executable(); }
 
-// The error countdown is reset by the grammar action itself.
-void erroneous_statement() {
+// The error countdown is reset by the grammar action itself. The value the
+// parser pushes for the error is the token it could not use, which may be
+// the end of the statement and then carries the next line's number; an
+// unreachable skipped statement is reported at the line where it began.
+void erroneous_statement(Token &stmt) {
+    stmt.line = statements.first_line;
     statements.is_executable = true;
     if (statements.stmt_order == 0) statements.stmt_order = 1;
     scanner.expr_context = false;
     scanner.format_context = false;
     scanner.type_length_context = false;
+}
+
+void note_token(int code, const Token &t) {
+    if (statements.at_statement_start) statements.first_line = t.line;
+    statements.at_statement_start = code == tok_eos;
 }
 
 void finish_unlabelled_statement(const Token &stmt) {

@@ -10,6 +10,8 @@ struct StatementState {
     bool is_executable;                // the statement being finished counts for reachability
     bool unconditional_transfer;       // the last executable statement ends the flow
     bool prev_unconditional_transfer;  // the one before the current statement did
+    uint16_t first_line;               // line of the first token of the statement being read
+    bool at_statement_start;           // the next token read begins a statement
 };
 extern StatementState statements;
 
@@ -32,7 +34,13 @@ void header_statement();
 void specification_statement();
 void executable_statement(const Token &stmt);
 void construct_statement();
-void erroneous_statement();
+// A statement skipped after a syntax error; its value is given the line
+// where the statement began.
+void erroneous_statement(Token &stmt);
+
+// Every token the parser reads, so that the line where each statement
+// begins is known when the statement has to be skipped.
+void note_token(int code, const Token &t);
 
 // Reachability once the statement is complete; a label makes it reachable.
 void finish_unlabelled_statement(const Token &stmt);
