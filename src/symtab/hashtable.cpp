@@ -3,7 +3,9 @@
 #include "driver/messages.h"
 #include "driver/settings.h"
 #include "lexer/token.h"
+#include "module/global_table.h"
 #include "parser/token_lists.h"
+#include "symtab/local_symbols.h"
 #include <cstring>
 
 NameTables names;
@@ -90,10 +92,19 @@ char *store_global_string(const char *text) {
 void reset_global_string_space() { names.global_string_bottom = string_space_size; }
 
 void begin_module_tables() {
-    // The local symbol count is reset here too, once that table exists.
+    reset_local_symbols();
     names.local_string_top = 0;
     reset_token_space();
+    reset_reference_records();
     for (HashEntry &e : names.slots) e = HashEntry{};
-    // Global symbols are re-entered here once the global table exists.
-    // The implicit typing table is reset here once it exists.
+    for (uint32_t i = 0; i < symbols.global.count; i++) {
+        GlobalSymbol &g = symbols.global[i];
+        HashEntry &e = names.slots[find_slot(g.name)];
+        e.name = g.name;
+        if (g.storage_class == class_common)
+            e.Cglob = &g;
+        else
+            e.glob = &g;
+    }
+    reset_implicit_types();
 }

@@ -9,6 +9,7 @@
 #include "driver/driver.h"
 #include "lexer/keywords.h"
 #include "symtab/hashtable.h"
+#include "symtab/local_symbols.h"
 
 struct MemoryRun {
     std::string source;
@@ -20,6 +21,7 @@ struct MemoryRun {
     // Fresh name tables and counts, the source as input, the report caught.
     explicit MemoryRun(std::string text) : source(std::move(text)) {
         reset_global_string_space();
+        reset_global_symbols();
         begin_module_tables();
         build_keyword_table();
         run.error_count = run.warning_count = 0;

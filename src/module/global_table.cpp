@@ -1,0 +1,275 @@
+// Reference records, the interface records of the global table, and the
+// transfer of a finished module's interface into them.
+#include "module/global_table.h"
+#include "driver/driver.h"
+#include "driver/messages.h"
+#include "driver/settings.h"
+#include "lexer/include_files.h"
+#include "parser/token_lists.h"
+#include "symtab/hashtable.h"
+#include "types/expression_props.h"
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Zero-filled memory handed out from large blocks. The blocks of the run's
+// records are never given back; those of a module's reference records are
+// reused by the next module.
+struct Arena {
+    std::vector<char *> blocks;
+    size_t block = 0;   // index of the block in use
+    size_t used = 0;    // bytes used in it
+    static constexpr size_t block_size = 64 * 1024;
+
+    void *allocate(size_t size, const char *failure) {
+        size = (size + 15) & ~static_cast<size_t>(15);
+        if (size > block_size) {
+            // A record larger than a block gets one of its own, kept for the run.
+            void *p = std::calloc(1, size);
+            if (p == nullptr) fatal("%s", failure);
+            return p;
+        }
+        if (blocks.empty() || used + size > block_size) {
+            if (!blocks.empty() && block + 1 < blocks.size()) {
+                block++;
+            } else {
+                char *b = static_cast<char *>(std::malloc(block_size));
+                if (b == nullptr) fatal("%s", failure);
+                blocks.push_back(b);
+                block = blocks.size() - 1;
+            }
+            used = 0;
+        }
+        char *p = blocks[block] + used;
+        used += size;
+        std::memset(p, 0, size);
+        return p;
+    }
+    void reuse() {
+        block = 0;
+        used = 0;
+    }
+};
+
+Arena run_records;
+Arena module_records;
+
+// A name's dimension word as the interface records carry it: an array's
+// own word, 16 (no dimensions, one element) for every other name.
+uint32_t dims_of(const LocalSymbol *e) {
+    if (e != nullptr && e->storage_class == class_variable && has_flag(*e, sym::array)) return e->info;
+    return 16;
+}
+
+uint16_t flag_if(bool condition, uint16_t flag) { return condition ? flag : 0; }
+
+void split_class(int16_t packed, uint8_t &type, uint8_t &storage_class) {
+    type = static_cast<uint8_t>(packed & 0xF);
+    storage_class = static_cast<uint8_t>((packed >> 4) & 0xF);
+}
+
+}  // namespace
+
+ReferenceRecord *new_reference_record(const Token &name) {
+    auto *r = static_cast<ReferenceRecord *>(module_records.allocate(sizeof(ReferenceRecord), "Out of space for token list"));
+    r->file = current_file_name;
+    r->line = name.line;
+    return r;
+}
+
+void reset_reference_records() { module_records.reuse(); }
+
+ArgListHeader *allocate_arg_header(const char *failure) {
+    return static_cast<ArgListHeader *>(run_records.allocate(sizeof(ArgListHeader), failure));
+}
+
+ArgListElement *allocate_arg_elements(uint32_t n, const char *failure) {
+    if (n == 0) return nullptr;
+    return static_cast<ArgListElement *>(run_records.allocate(sizeof(ArgListElement) * size_t(n), failure));
+}
+
+CommonListHeader *allocate_common_header(const char *failure) {
+    return static_cast<CommonListHeader *>(run_records.allocate(sizeof(CommonListHeader), failure));
+}
+
+CommonListElement *allocate_common_elements(uint32_t n, const char *failure) {
+    if (n == 0) return nullptr;
+    return static_cast<CommonListElement *>(run_records.allocate(sizeof(CommonListElement) * size_t(n), failure));
+}
+
+ArgListHeader *build_definition_list(uint32_t first) {
+    const char *failure = "Out of space for argument list";
+    uint32_t n = list_length(first);
+    ArgListHeader *h = allocate_arg_header(failure);
+    h->args = allocate_arg_elements(n, failure);
+    h->arg_count = n;
+    h->flags = hdr::definition;
+    uint32_t k = 0;
+    for (const Token *t = linked_token(first); t != nullptr; t = linked_token(t->link)) {
+        ArgListElement &a = h->args[n - 1 - k++];
+        const LocalSymbol *e = (t->subclass & identifier) ? local_entry(token_slot(*t)) : nullptr;
+        if (e != nullptr) {
+            a.dims_size = dims_of(e);
+            a.storage_class = e->storage_class;
+            a.type = symbol_type(*e);
+            a.flags = arg::lvalue | flag_if(has_flag(*e, sym::set), arg::set) |
+                      flag_if(has_flag(*e, sym::assigned), arg::assigned) |
+                      flag_if(has_flag(*e, sym::used_before_set), arg::used_before_set) |
+                      flag_if(has_flag(*e, sym::array), arg::array) |
+                      flag_if(has_flag(*e, sym::declared_external), arg::declared_external);
+        } else {
+            a.dims_size = 0;
+            split_class(t->tclass, a.type, a.storage_class);
+        }
+    }
+    return h;
+}
+
+ArgListHeader *build_invocation_list(uint32_t first) {
+    const char *failure = "Out of space for argument list";
+    uint32_t n = list_length(first);
+    ArgListHeader *h = allocate_arg_header(failure);
+    h->args = allocate_arg_elements(n, failure);
+    h->arg_count = n;
+    h->flags = hdr::call;
+    uint32_t k = 0;
+    for (const Token *t = linked_token(first); t != nullptr; t = linked_token(t->link)) {
+        ArgListElement &a = h->args[n - 1 - k++];
+        split_class(t->tclass, a.type, a.storage_class);
+        const LocalSymbol *e = (t->subclass & identifier) ? local_entry(token_slot(*t)) : nullptr;
+        bool is_array = false;
+        if (e != nullptr) {
+            a.dims_size = dims_of(e);
+            is_array = has_flag(*e, sym::array);
+            a.flags |= flag_if(is_array, arg::array) | flag_if(has_flag(*e, sym::declared_external), arg::declared_external);
+        }
+        if (is_array && !(t->subclass & whole_array)) a.flags |= arg::array_element;
+        if (t->subclass & lvalue)
+            a.flags |= arg::lvalue | flag_if(t->subclass & has_value, arg::set) |
+                       flag_if(t->subclass & was_assigned, arg::assigned) |
+                       flag_if(t->subclass & was_used_before_set, arg::used_before_set);
+        else
+            a.flags |= arg::set;
+    }
+    return h;
+}
+
+ArgListHeader *new_external_header() { return allocate_arg_header("Out of space for external decl\n"); }
+
+CommonListHeader *build_common_list(uint32_t first) {
+    const char *failure = "Out of space for common list";
+    uint32_t n = list_length(first);
+    CommonListHeader *h = allocate_common_header(failure);
+    h->vars = allocate_common_elements(n, failure);
+    h->var_count = n;
+    uint32_t k = 0;
+    for (const Token *t = linked_token(first); t != nullptr; t = linked_token(t->link)) {
+        CommonListElement &v = h->vars[n - 1 - k++];
+        const LocalSymbol *e = local_entry(token_slot(*t));
+        v.dims_size = dims_of(e);
+        v.type = e != nullptr ? symbol_type(*e) : type_undf;
+    }
+    return h;
+}
+
+namespace {
+
+void transfer_definitions(LocalSymbol &L, GlobalSymbol &G, GlobalSymbol *M, const char *T) {
+    for (ReferenceRecord *r = L.refs; r != nullptr; r = r->next) {
+        ArgListHeader *h = build_definition_list(r->args);
+        h->storage_class = class_subprog;
+        h->type = symbol_type(L);
+        h->module = M;
+        h->file = r->file;
+        h->top_file = T;
+        h->line = r->line;
+        h->next = G.arg_lists;
+        G.arg_lists = h;
+        L.arg_header = h;
+    }
+    G.flags |= L.flags & (sym::set | sym::used | sym::declared_external | sym::library_module);
+}
+
+void transfer_references(LocalSymbol &L, GlobalSymbol &G, GlobalSymbol *M, const char *T) {
+    for (ReferenceRecord *r = L.refs; r != nullptr; r = r->next) {
+        bool no_args = (r->flags & (ref::external_decl | ref::passed_as_arg)) != 0;
+        ArgListHeader *h = no_args ? new_external_header() : build_invocation_list(r->args);
+        h->storage_class = class_subprog;
+        h->type = symbol_type(L);
+        h->module = M;
+        h->file = r->file;
+        h->top_file = T;
+        h->line = r->line;
+        if (r->flags & ref::external_decl) h->flags |= hdr::external_decl;
+        if (r->flags & ref::passed_as_arg) h->flags |= hdr::passed_as_arg;
+        h->next = G.arg_lists;
+        G.arg_lists = h;
+        L.arg_header = h;
+    }
+    G.flags |= L.flags & (sym::used | sym::declared_external);
+    if (settings.global)
+        std::fprintf(run.list_file, "\nmodule %s local used=%d global used=%d", G.name, has_flag(L, sym::used) ? 1 : 0,
+                     (G.flags & sym::used) ? 1 : 0);
+}
+
+// The variables of all the module's COMMON statements that name the block,
+// joined into one list in reverse storage order.
+uint32_t join_common_lists(const ReferenceRecord *first) {
+    uint32_t head = 0;
+    Token *tail = nullptr;
+    for (const ReferenceRecord *r = first; r != nullptr; r = r->next) {
+        if (r->args == 0) continue;
+        if (tail == nullptr)
+            head = r->args;
+        else
+            tail->link = r->args;
+        tail = linked_token(r->args);
+        while (tail->link != 0) tail = linked_token(tail->link);
+    }
+    return head;
+}
+
+void transfer_common(LocalSymbol &L, GlobalSymbol &G, GlobalSymbol *M, const char *T) {
+    CommonListHeader *h = build_common_list(join_common_lists(L.refs));
+    h->module = M;
+    h->line = L.refs->line;
+    h->file = L.refs->file;
+    h->top_file = T;
+    h->next = G.common_lists;
+    G.common_lists = h;
+    L.common_header = h;
+}
+
+}  // namespace
+
+void transfer_module_interface(int16_t module_slot) {
+    GlobalSymbol *M = module_slot >= 0 ? names.slots[module_slot].glob : nullptr;
+    const char *T = run.top_file_name;
+    for (uint32_t i = 0; i < symbols.local.count; i++) {
+        LocalSymbol &L = symbols.local[i];
+        if (L.flags & (sym::argument | sym::intrinsic | sym::array)) continue;
+        HashEntry &s = names.slots[find_slot(L.name)];
+        if (L.storage_class == class_variable && has_flag(L, sym::entry)) {
+            if (s.glob == nullptr) {
+                print_stderr("\nOops! subprog %s not in global symtab", L.name);
+                continue;
+            }
+            transfer_definitions(L, *s.glob, M, T);
+        } else if (L.storage_class == class_subprog) {
+            if (s.glob == nullptr) {
+                print_stderr("\nOops! subprog %s not in global symtab", L.name);
+                continue;
+            }
+            transfer_references(L, *s.glob, M, T);
+        } else if (L.storage_class == class_common && L.refs != nullptr) {
+            if (s.Cglob == nullptr) {
+                print_stderr("\nOops! common block %s not in global symtab", L.name);
+                continue;
+            }
+            transfer_common(L, *s.Cglob, M, T);
+        }
+    }
+}
