@@ -6,8 +6,14 @@
 #include "lexer/keywords.h"
 #include "lexer/reader.h"
 #include "limits.h"
+#include "global/common_checks.h"
+#include "global/subprogram_checks.h"
 #include "parser/parser.h"
+#include "project/project_reader.h"
+#include "project/project_writer.h"
 #include "symtab/hashtable.h"
+#include "symtab/intrinsics.h"
+#include "symtab/local_symbols.h"
 #include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
@@ -107,8 +113,7 @@ void process_file_argument(const char *arg) {
     }
 
     if (run.project_input) {
-        // Project files are read into the global symbol table once that
-        // reader exists; until then the file is only opened.
+        read_project_file(run.input_file);
     } else {
         check_source_file(file_name);
     }
@@ -153,7 +158,7 @@ void check_source_file(const char *name) {
     parse_file();
     finish_source();
     if (run.project_file != nullptr) {
-        // The project file's contents are written here once the writer exists.
+        write_project_file(run.project_file);
         std::fclose(run.project_file);
         run.project_file = nullptr;
     }
@@ -179,15 +184,18 @@ void report_file_totals(const char *name) {
 }
 
 void finish_run() {
-    // The common block checks, then the subprogram checks, run here once
-    // the global symbol table exists.
+    check_common_blocks();
+    check_subprograms();
 }
 
 void print_resource_usage() {
     FILE *out = run.list_file;
-    // Figures of tables that do not exist yet print as 0.
-    unsigned long local_names_high = 0, global_names = string_space_size - names.global_string_bottom;
-    unsigned long local_symbols_high = 0, global_symbols = 0, token_space_high = 0;
+    // The global figures are those at the end of the run, which also covers
+    // a run that only read project files.
+    unsigned long local_names_high = symbol_usage.local_names_high;
+    unsigned long global_names = string_space_size - names.global_string_bottom;
+    unsigned long local_symbols_high = symbol_usage.local_symbols_high, global_symbols = symbols.global.count;
+    unsigned long token_space_high = symbol_usage.token_space_high;
     std::fprintf(out, "\nMax namestring space used = %lu local, %lu global out of %lu chars", local_names_high,
                  global_names, static_cast<unsigned long>(string_space_size));
     std::fprintf(out, "\nMax local symbols used =  %lu out of %lu available", local_symbols_high,
@@ -210,7 +218,7 @@ int run_main(int argc, char **argv) {
 
     apply_env_settings();
     build_keyword_table();
-    run.intrinsic_clashes = 0;  // the intrinsic function index is built here once it exists
+    run.intrinsic_clashes = init_intrinsic_hash();
     reset_global_string_space();
     begin_module_tables();
 

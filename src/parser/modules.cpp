@@ -7,6 +7,9 @@
 #include "lexer/scanner.h"
 #include "parser/specifications.h"
 #include "parser/statements.h"
+#include "module/global_table.h"
+#include "module/module_report.h"
+#include "symtab/dumps.h"
 #include "symtab/hashtable.h"
 #include "symtab/type_codes.h"
 
@@ -47,9 +50,9 @@ void finish_module(const Token *t) {
             report_warning(t != nullptr ? t->line : reader.curr_line, col_whole_statement,
                            "Module contains no executable statements");
         if (settings.list && t != nullptr) list_up_to(t->line);
-        // transfer_module_interface(module_slot)
-        // dump_tables()
-        // report_module(module_slot)
+        transfer_module_interface(modules.module_slot);
+        dump_tables();
+        report_module(modules.module_slot);
         begin_module_tables();
     }
     statements.exec_count = 0;
