@@ -3,7 +3,11 @@
 #include "driver/driver.h"
 #include "driver/messages.h"
 #include "driver/settings.h"
+#include "parser/token_lists.h"
 #include "symtab/hashtable.h"
+#include "symtab/local_symbols.h"
+#include "symtab/references.h"
+#include "types/typing.h"
 #include "types/expression_props.h"
 #include <cstdio>
 
@@ -36,4 +40,77 @@ void trace_expression(const Token &e) {
 void trace_name(const Token &name) {
     if (settings.grammar)
         std::fprintf(run.list_file, "\nproduction: S%s", slot_name(static_cast<uint16_t>(name.value.integer)));
+}
+
+void use_if_name(const Token &e) {
+    if (e.subclass & identifier) mark_used(e);
+}
+
+void name_reference(const Token &name, Token &result) {
+    declare_if_new(name);
+    primary_type(name, result);
+}
+
+void divide(const Token &left, const Token &op, const Token &right, Token &result) {
+    // The divisor's properties are read before the result is written.
+    bool constant_divisor = (right.subclass & constant) != 0;
+    binary_expr_type(left, op, right, result);
+    if (settings.division && !constant_divisor) report_warning(op.line, op.col, "Possible division by zero");
+}
+
+void const_expression(const Token &e) {
+    int type = e.tclass & 0xF;
+    if (!(e.subclass & constant))
+        report_error(e.line, e.col, "constant expression expected");
+    else if (type == type_undf || type > type_char)
+        report_error(e.line, e.col, "arithmetic, char, or logical expression expected");
+}
+
+void int_expression(const Token &e) {
+    use_if_name(e);
+    if ((e.tclass & 0xF) != type_intg) report_error(e.line, e.col, "expression must be integer type");
+}
+
+void do_bound_expression(const Token &e) {
+    use_if_name(e);
+    int type = e.tclass & 0xF;
+    if (type != type_intg && type != type_real && type != type_dble)
+        report_error(e.line, e.col, "expression must be integer, real, or double precision type");
+}
+
+void int_const_expression(const Token &e) {
+    use_if_name(e);
+    if (!(e.subclass & constant))
+        report_error(e.line, e.col, "constant expression expected");
+    else if ((e.tclass & 0xF) != type_intg)
+        report_error(e.line, e.col, "integer expression expected");
+}
+
+void dim_expression(const Token &e, Token &result) {
+    use_if_name(e);
+    if ((e.tclass & 0xF) != type_intg) {
+        report_error(e.line, e.col, "integer dimension expected");
+        result.value.integer = 0;
+    } else {
+        result.value.integer = (e.subclass & constant) ? constant_value(e) : 0;
+    }
+}
+
+void element_or_call(const Token &name, Token &list, Token &result) {
+    if (name.subclass & whole_array) {
+        check_subscripts(name, list);
+        trace_arglist("array", list);
+        result.subclass = static_cast<uint16_t>(name.subclass & ~whole_array);
+        return;
+    }
+    // An empty list F() places its messages at the name, like no list.
+    Token *args = list.link != 0 ? &list : nullptr;
+    reference_function(name, args);
+    function_result_type(name, args, result);
+    trace_arglist("function", list);
+}
+
+uint32_t expression_list_item(uint32_t head, const Token &item) {
+    if (item.subclass & identifier) mark_actual_argument(item);
+    return add_to_token_list(head, item);
 }

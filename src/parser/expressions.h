@@ -16,3 +16,24 @@ void label_value(Token &t);
 // Traces of a complete expression and of a name used as a primary.
 void trace_expression(const Token &e);
 void trace_name(const Token &name);
+
+// A bare name is marked used by the construct that consumes it.
+void use_if_name(const Token &e);
+
+// A name used in an expression: its local entry and its type.
+void name_reference(const Token &name, Token &result);
+// A division, with the warning of the division switch.
+void divide(const Token &left, const Token &op, const Token &right, Token &result);
+
+// The special expression kinds and what their places require.
+void const_expression(const Token &e);
+void int_expression(const Token &e);
+void do_bound_expression(const Token &e);
+void int_const_expression(const Token &e);
+void dim_expression(const Token &e, Token &result);
+
+// name(list) in an expression: an array element or a function reference,
+// by whether the name is an array.
+void element_or_call(const Token &name, Token &list, Token &result);
+// An item of a subscript or argument list; returns the new list head.
+uint32_t expression_list_item(uint32_t head, const Token &item);

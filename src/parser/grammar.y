@@ -28,7 +28,10 @@
 #include "parser/token_lists.h"
 #include "symtab/hashtable.h"
 #include "symtab/type_codes.h"
+#include "symtab/declarations.h"
+#include "symtab/local_symbols.h"
 #include "types/expression_props.h"
+#include "types/typing.h"
 
 #define SAME_CODE(name) static_assert(static_cast<int>(TK_##name) == static_cast<int>(name), #name);
 SAME_CODE(tok_eos) SAME_CODE(tok_identifier) SAME_CODE(tok_label) SAME_CODE(tok_integer_const)
@@ -176,7 +179,7 @@ stmt_list
 
 source_stmt
     : stmt          { finish_statement($1); }
-    | end_line      { finish_end_statement($1, $$); }
+    | end_line      { finish_end_statement($1, $1); }
     | include_stmt
     | tok_eos
     ;
@@ -203,7 +206,7 @@ header_stmt
 
 end_line
     : end_stmt
-    | tok_label end_stmt
+    | tok_label end_stmt    { $$ = $2; }
     ;
 
 end_stmt
@@ -276,9 +279,9 @@ program_stmt
 
 entry_stmt
     : tok_ENTRY symbolic_name tok_eos
-        { /* declare_entry($2, none, module_slot) */ }
+        { entry_statement($2, nullptr); }
     | tok_ENTRY symbolic_name '(' opt_dummy_args ')' tok_eos
-        { /* declare_entry($2, $4, module_slot) */ trace_arglist("entry stmt", $4); }
+        { entry_statement($2, &$4); trace_arglist("entry stmt", $4); }
     ;
 
 function_stmt
@@ -336,7 +339,7 @@ dummy_arg_list
     ;
 
 dummy_arg
-    : symbolic_name     { /* declare_dummy_argument($1); primary_type($1, $$) */ }
+    : symbolic_name     { dummy_argument($1, $$); }
     | '*'               { label_value($$); }
     ;
 
@@ -361,7 +364,7 @@ array_declarator_list
     ;
 
 array_declarator
-    : symbolic_name '(' dim_bound_list ')'  { /* declare_array($1, $3) */ }
+    : symbolic_name '(' dim_bound_list ')'  { declare_array($1, $3); }
     ;
 
 dim_bound_list
@@ -392,14 +395,14 @@ equiv_set_list
     ;
 
 equiv_object_list
-    : equiv_object ',' equiv_object         { /* equivalence_pair($1, $3) */ }
-    | equiv_object_list ',' equiv_object    { /* equivalence_pair($1, $3) */ }
+    : equiv_object ',' equiv_object         { equivalence_pair($1, $3); }
+    | equiv_object_list ',' equiv_object    { equivalence_pair($1, $3); }
     ;
 
 equiv_object
-    : symbolic_name     { /* declare_if_new($1) */ }
-    | equiv_element     { /* declare_if_new($1) */ }
-    | equiv_substring   { /* declare_if_new($1) */ }
+    : symbolic_name     { declare_if_new($1); }
+    | equiv_element     { declare_if_new($1); }
+    | equiv_substring   { declare_if_new($1); }
     ;
 
 equiv_element
@@ -429,7 +432,7 @@ common_block_list
 
 common_block
     : common_block_name common_item_list
-        { /* declare_common_block($1, $2) */ take_list_end($$, $2); trace_varlist("labeled common", $2); }
+        { declare_common_block($1, &$2); take_list_end($$, $2); trace_varlist("labeled common", $2); }
     ;
 
 common_block_name
@@ -449,8 +452,8 @@ common_list_item
     ;
 
 common_item
-    : symbolic_name     { /* declare_common_item($1); primary_type($1, $$) */ }
-    | array_declarator  { /* declare_common_item($1); primary_type($1, $$) */ }
+    : symbolic_name     { common_item($1, $$); }
+    | array_declarator  { common_item($1, $$); }
     ;
 
 /* ---- Type statements ---- */
@@ -493,8 +496,8 @@ type_decl_list
     ;
 
 type_decl_item
-    : symbolic_name         { /* declare_type($1, decl_type) */ }
-    | array_declarator      { /* declare_type($1, decl_type) */ }
+    : symbolic_name         { declare_type($1, decl_type()); }
+    | array_declarator      { declare_type($1, decl_type()); }
     ;
 
 char_decl_list
@@ -503,10 +506,10 @@ char_decl_list
     ;
 
 char_decl_item
-    : symbolic_name                         { /* declare_type($1, decl_type) */ }
-    | symbolic_name '*' char_length         { /* declare_type($1, decl_type) */ }
-    | array_declarator                      { /* declare_type($1, decl_type) */ }
-    | array_declarator '*' char_length      { /* declare_type($1, decl_type) */ }
+    : symbolic_name                         { declare_type($1, decl_type()); }
+    | symbolic_name '*' char_length         { declare_type($1, decl_type()); }
+    | array_declarator                      { declare_type($1, decl_type()); }
+    | array_declarator '*' char_length      { declare_type($1, decl_type()); }
     ;
 
 char_length
@@ -553,8 +556,8 @@ letter_range_list
     ;
 
 letter_range
-    : tok_letter                    { /* set_implicit_range(decl_type, $1.subclass, $1.subclass) */ }
-    | tok_letter '-' tok_letter     { /* set_implicit_range(decl_type, $1.subclass, $3.subclass) */ }
+    : tok_letter                    { set_implicit_range(decl_type(), $1.subclass, $1.subclass); }
+    | tok_letter '-' tok_letter     { set_implicit_range(decl_type(), $1.subclass, $3.subclass); }
     ;
 
 /* ---- PARAMETER, EXTERNAL, INTRINSIC, SAVE ---- */
@@ -574,7 +577,7 @@ parameter_value_start
 
 parameter_assign
     : symbolic_name parameter_value_start '=' const_expr
-        { /* declare_parameter($1, $4) */ scanner.expr_context = false; }
+        { declare_parameter($1, $4); scanner.expr_context = false; }
     ;
 
 external_stmt
@@ -582,8 +585,8 @@ external_stmt
     ;
 
 external_name_list
-    : symbolic_name                         { /* declare_external($1) */ }
-    | external_name_list ',' symbolic_name  { /* declare_external($3) */ }
+    : symbolic_name                         { declare_external($1); }
+    | external_name_list ',' symbolic_name  { declare_external($3); }
     ;
 
 intrinsic_stmt
@@ -591,8 +594,8 @@ intrinsic_stmt
     ;
 
 intrinsic_name_list
-    : symbolic_name                             { /* declare_intrinsic($1) */ }
-    | intrinsic_name_list ',' symbolic_name     { /* declare_intrinsic($3) */ }
+    : symbolic_name                             { declare_intrinsic($1); }
+    | intrinsic_name_list ',' symbolic_name     { declare_intrinsic($3); }
     ;
 
 save_stmt
@@ -606,8 +609,8 @@ save_list
     ;
 
 save_item
-    : symbolic_name             { /* declare_if_new($1) */ }
-    | '/' symbolic_name '/'     { /* declare_common_block($2, none) */ }
+    : symbolic_name             { declare_if_new($1); }
+    | '/' symbolic_name '/'     { declare_common_block($2, nullptr); }
     ;
 
 /* ---- DATA ---- */
@@ -640,7 +643,7 @@ data_var_list
     ;
 
 data_var
-    : assign_target     { /* mark_set($1) */ }
+    : assign_target     { mark_set($1); }
     | data_implied_do
     ;
 
@@ -656,16 +659,16 @@ data_value
 
 data_repeat
     : length_const
-    | symbolic_name     { /* use_parameter($1) */ }
+    | symbolic_name     { use_parameter($1); }
     ;
 
 data_constant
     : data_literal
-    | symbolic_name     { /* use_parameter($1) */ }
+    | symbolic_name     { use_parameter($1); }
     ;
 
 data_implied_do
-    : '(' data_do_item_list symbolic_name '=' data_do_bounds ')'    { /* mark_do_variable($3) */ }
+    : '(' data_do_item_list symbolic_name '=' data_do_bounds ')'    { mark_do_variable($3); }
     ;
 
 data_do_bounds
@@ -679,7 +682,7 @@ data_do_item_list
     ;
 
 data_do_item
-    : element_lvalue    { /* mark_set($1) */ }
+    : element_lvalue    { mark_set($1); }
     | data_implied_do
     ;
 
@@ -699,12 +702,12 @@ assignment_rhs_start
     ;
 
 assignment_rhs_end
-    : %empty    { /* assignment_type($-3, $-2, $0) */ scanner.expr_context = false; }
+    : %empty    { end_assignment_value($-3, $-2, $0); }
     ;
 
 assignment_stmt
     : assign_target '=' assignment_rhs_start expr assignment_rhs_end tok_eos
-        { /* clear_used_before_set() for a statement function definition in place */ }
+        { finish_assignment($1); }
     ;
 
 assign_target
@@ -715,9 +718,7 @@ assign_target
 
 element_lvalue
     : name_ref '(' opt_expr_list ')'
-        { /* array element (check_subscripts) or statement function definition
-             (declare_statement_function, "statement out of order"), by the
-             whole_array bit that primary_type gives the name */ }
+        { element_lvalue($1, $3, $$); }
     ;
 
 substring_lvalue
@@ -728,7 +729,7 @@ substring_lvalue
 /* ---- ASSIGN and GO TO ---- */
 
 assign_stmt
-    : tok_ASSIGN label_ref tok_TO name_ref tok_eos  { /* set_label_variable($4) */ }
+    : tok_ASSIGN label_ref tok_TO name_ref tok_eos  { set_label_variable($4); }
     ;
 
 goto_stmt
@@ -741,9 +742,9 @@ computed_goto_stmt
     ;
 
 assigned_goto_stmt
-    : goto_kw symbolic_name tok_eos                             { /* use_label_variable($2) */ }
-    | goto_kw symbolic_name '(' label_ref_list ')' tok_eos      { /* use_label_variable($2) */ }
-    | goto_kw symbolic_name ',' '(' label_ref_list ')' tok_eos  { /* use_label_variable($2) */ }
+    : goto_kw symbolic_name tok_eos                             { use_label_variable($2); }
+    | goto_kw symbolic_name '(' label_ref_list ')' tok_eos      { use_label_variable($2); }
+    | goto_kw symbolic_name ',' '(' label_ref_list ')' tok_eos  { use_label_variable($2); }
     ;
 
 goto_kw
@@ -804,11 +805,11 @@ end_if_stmt
 
 do_stmt
     : do_head name_ref '=' do_bounds tok_eos
-        { /* mark_set($2); mark_used($2) */ }
+        { do_variable($2); }
     | do_head tok_WHILE '(' while_condition_start expr ')' tok_eos
-        { /* mark_used($5) for a bare name */ scanner.expr_context = false; }
+        { use_if_name($5); scanner.expr_context = false; }
     | tok_DOWHILE '(' dowhile_condition_start expr ')' tok_eos
-        { /* mark_used($4) for a bare name */ scanner.expr_context = false; nonstandard_if_f77($1); }
+        { use_if_name($4); scanner.expr_context = false; nonstandard_if_f77($1); }
     ;
 
 while_condition_start
@@ -852,7 +853,7 @@ pause_stmt
 stop_code
     : %empty
     | tok_integer_const
-    | symbolic_name     { /* mark_used($1) */ }
+    | symbolic_name     { mark_used($1); }
     | tok_string
     ;
 
@@ -930,9 +931,8 @@ control_list
     ;
 
 control_item
-    : symbolic_name '=' unit_id     { /* check_io_control($1, $3, stmt_keyword) */ }
-    | unit_id
-        { /* a bare name: mark_set($1) for the internal file of a WRITE, then mark_used($1) */ }
+    : symbolic_name '=' unit_id     { control_keyword($1, $3); }
+    | unit_id                       { control_unit($1); }
     ;
 
 io_list
@@ -941,12 +941,12 @@ io_list
     ;
 
 io_item
-    : expr      { /* a bare name: mark_set($1) in READ and ACCEPT, else mark_used($1) */ }
+    : expr      { io_list_item($1); }
     | io_implied_do
     ;
 
 io_implied_do
-    : '(' io_list ',' name_ref '=' do_bounds ')'    { /* mark_do_variable($4) */ }
+    : '(' io_list ',' name_ref '=' do_bounds ')'    { mark_do_variable($4); }
     ;
 
 open_control_start
@@ -974,7 +974,7 @@ inquire_stmt
     ;
 
 backspace_stmt
-    : backspace_kw unit_id tok_eos
+    : backspace_kw unit_id tok_eos    { short_form_unit($2); }
     | backspace_kw '(' control_list ')' tok_eos
     ;
 
@@ -983,7 +983,7 @@ backspace_kw
     ;
 
 endfile_stmt
-    : endfile_kw unit_id tok_eos
+    : endfile_kw unit_id tok_eos    { short_form_unit($2); }
     | endfile_kw '(' control_list ')' tok_eos
     ;
 
@@ -992,7 +992,7 @@ endfile_kw
     ;
 
 rewind_stmt
-    : rewind_kw unit_id tok_eos
+    : rewind_kw unit_id tok_eos    { short_form_unit($2); }
     | rewind_kw '(' control_list ')' tok_eos
     ;
 
@@ -1006,7 +1006,7 @@ unit_id
     ;
 
 format_id
-    : concat_expr   { /* mark_used($1) for a bare name */ }
+    : concat_expr   { format_identifier($1); }
     | '*'
     ;
 
@@ -1059,7 +1059,7 @@ format_prefix
 /* ---- CALL and RETURN ---- */
 
 call_no_args_end
-    : %empty    { /* call_subroutine($0, none) */ scanner.expr_context = false; }
+    : %empty    { end_call($0, nullptr); }
     ;
 
 call_stmt
@@ -1069,12 +1069,12 @@ call_stmt
     ;
 
 call_empty_args_end
-    : %empty    { /* call_subroutine($-2, none) */ scanner.expr_context = false; }
+    : %empty    { end_call($-2, nullptr); }
     ;
 
 call_args_end
     : %empty
-        { /* call_subroutine($-3, $-1) */ trace_arglist("call stmt", $-1); scanner.expr_context = false; }
+        { end_call($-3, &$-1); }
     ;
 
 call_head
@@ -1083,24 +1083,24 @@ call_head
 
 actual_arg_list
     : expr
-        { /* a bare name: mark_passed_argument($1), mark_used($1) */ $$.link = add_to_token_list(0, $1); }
+        { $$.link = call_argument(0, $1); }
     | '*' label_ref
         { $$.link = add_to_token_list(0, $2); }
     | actual_arg_list ',' expr
-        { /* a bare name: mark_passed_argument($3), mark_used($3) */ $$.link = add_to_token_list($1.link, $3); }
+        { $$.link = call_argument($1.link, $3); }
     | actual_arg_list ',' '*' label_ref
         { $$.link = add_to_token_list($1.link, $4); }
     ;
 
 return_stmt
-    : tok_RETURN tok_eos            { /* check_return(module_slot, $1) */ }
-    | tok_RETURN int_expr tok_eos   { /* check_return(module_slot, $1) */ }
+    : tok_RETURN tok_eos            { return_statement($1); }
+    | tok_RETURN int_expr tok_eos   { return_statement($1); }
     ;
 
 /* ---- Expressions ---- */
 
 const_expr
-    : expr      { /* constant expression of a computational type */ }
+    : expr      { const_expression($1); }
     ;
 
 expr
@@ -1109,52 +1109,52 @@ expr
 
 eqv_expr
     : or_expr
-    | expr tok_eqv or_expr      { /* binary_expr_type($1, $2, $3, $$) */ }
-    | expr tok_neqv or_expr     { /* binary_expr_type($1, $2, $3, $$) */ }
+    | expr tok_eqv or_expr      { binary_expr_type($1, $2, $3, $$); }
+    | expr tok_neqv or_expr     { binary_expr_type($1, $2, $3, $$); }
     ;
 
 or_expr
     : and_expr
-    | or_expr tok_or and_expr   { /* binary_expr_type($1, $2, $3, $$) */ }
+    | or_expr tok_or and_expr   { binary_expr_type($1, $2, $3, $$); }
     ;
 
 and_expr
     : not_expr
-    | and_expr tok_and not_expr     { /* binary_expr_type($1, $2, $3, $$) */ }
+    | and_expr tok_and not_expr     { binary_expr_type($1, $2, $3, $$); }
     ;
 
 not_expr
     : rel_expr
-    | tok_not rel_expr      { /* unary_expr_type($1, $2, $$) */ }
+    | tok_not rel_expr      { unary_expr_type($1, $2, $$); }
     ;
 
 rel_expr
     : arith_expr
-    | rel_expr tok_relop rel_expr   { /* binary_expr_type($1, $2, $3, $$) */ }
+    | rel_expr tok_relop rel_expr   { binary_expr_type($1, $2, $3, $$); }
     ;
 
 arith_expr
     : term
-    | '-' term                  { /* unary_expr_type($1, $2, $$) */ }
-    | '+' term                  { /* unary_expr_type($1, $2, $$) */ }
-    | arith_expr '+' term       { /* binary_expr_type($1, $2, $3, $$) */ }
-    | arith_expr '-' term       { /* binary_expr_type($1, $2, $3, $$) */ }
+    | '-' term                  { unary_expr_type($1, $2, $$); }
+    | '+' term                  { unary_expr_type($1, $2, $$); }
+    | arith_expr '+' term       { binary_expr_type($1, $2, $3, $$); }
+    | arith_expr '-' term       { binary_expr_type($1, $2, $3, $$); }
     ;
 
 term
     : factor
-    | term '/' factor   { /* binary_expr_type($1, $2, $3, $$); "Possible division by zero" */ }
-    | term '*' factor   { /* binary_expr_type($1, $2, $3, $$) */ }
+    | term '/' factor   { divide($1, $2, $3, $$); }
+    | term '*' factor   { binary_expr_type($1, $2, $3, $$); }
     ;
 
 factor
     : concat_expr
-    | concat_expr tok_power factor  { /* binary_expr_type($1, $2, $3, $$) */ }
+    | concat_expr tok_power factor  { binary_expr_type($1, $2, $3, $$); }
     ;
 
 concat_expr
     : primary
-    | concat_expr tok_concat primary    { /* binary_expr_type($1, $2, $3, $$) */ }
+    | concat_expr tok_concat primary    { binary_expr_type($1, $2, $3, $$); }
     ;
 
 primary
@@ -1176,26 +1176,24 @@ numeric_constant
     ;
 
 int_expr
-    : arith_expr    { /* mark_used for a bare name; "expression must be integer type" */ }
+    : arith_expr    { int_expression($1); }
     ;
 
 do_bound_expr
-    : arith_expr    { /* mark_used for a bare name; integer, real or double precision */ }
+    : arith_expr    { do_bound_expression($1); }
     ;
 
 int_const_expr
-    : arith_expr    { /* mark_used for a bare name; integer constant expression */ }
+    : arith_expr    { int_const_expression($1); }
     ;
 
 dim_expr
-    : arith_expr    { /* mark_used for a bare name; integer bound, value by constant_value */ }
+    : arith_expr    { dim_expression($1, $$); }
     ;
 
 element_or_call
     : name_ref '(' opt_expr_list ')'
-        { /* array element (check_subscripts) or function reference
-             (reference_function, function_result_type), by the whole_array
-             bit that primary_type gives the name */ }
+        { element_or_call($1, $3, $$); }
     ;
 
 opt_expr_list
@@ -1205,9 +1203,9 @@ opt_expr_list
 
 expr_list
     : expr
-        { /* mark_actual_argument($1) for a bare name */ $$.link = add_to_token_list(0, $1); }
+        { $$.link = expression_list_item(0, $1); }
     | expr_list ',' expr
-        { /* mark_actual_argument($3) for a bare name */ $$.link = add_to_token_list($1.link, $3); }
+        { $$.link = expression_list_item($1.link, $3); }
     ;
 
 substring_ref
@@ -1217,13 +1215,13 @@ substring_ref
 
 substring_range
     : '(' ':' ')'
-    | '(' arith_expr ':' ')'                { /* mark_used($2) for a bare name */ }
-    | '(' ':' arith_expr ')'                { /* mark_used($3) for a bare name */ }
-    | '(' arith_expr ':' arith_expr ')'     { /* mark_used($2), mark_used($4) for bare names */ }
+    | '(' arith_expr ':' ')'                { use_if_name($2); }
+    | '(' ':' arith_expr ')'                { use_if_name($3); }
+    | '(' arith_expr ':' arith_expr ')'     { use_if_name($2); use_if_name($4); }
     ;
 
 name_ref
-    : symbolic_name     { /* declare_if_new($1); primary_type($1, $$) */ }
+    : symbolic_name     { name_reference($1, $$); }
     ;
 
 symbolic_name

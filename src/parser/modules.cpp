@@ -11,6 +11,9 @@
 #include "module/module_report.h"
 #include "symtab/dumps.h"
 #include "symtab/hashtable.h"
+#include "symtab/declarations.h"
+#include "symtab/references.h"
+#include "types/typing.h"
 #include "symtab/type_codes.h"
 
 ModuleState modules;
@@ -63,11 +66,8 @@ void finish_module(const Token *t) {
 }
 
 void open_module(uint16_t type, Token &name, const Token *args) {
-    // declare_subprogram(type, name, args); the slot is then the one that
-    // mark_current_module(name) returns.
-    (void)type;
-    (void)args;
-    modules.module_slot = name.value.integer;
+    declare_subprogram(static_cast<TypeCode>(type), name, args);
+    modules.module_slot = static_cast<int16_t>(mark_current_module(name));
 }
 
 // An unnamed block data unit is registered under a name no Fortran name can
@@ -93,10 +93,11 @@ void finish_statement(Token &stmt) {
     scanner.type_length_context = false;
 }
 
-void finish_end_statement(Token &stmt, const Token &end) {
+void finish_end_statement(Token &stmt, const Token &end_keyword) {
+    Token end = end_keyword;
     open_main_if_needed(stmt);
-    // END acts as a RETURN unless a RETURN came just before it:
-    // check_return(module_slot, stmt) when prev_keyword is not tok_RETURN.
+    // END acts as a RETURN unless a RETURN came just before it.
+    if (modules.prev_keyword != tok_RETURN) check_return(modules.module_slot, end);
     finish_module(&end);
     restart_flow();
     modules.prev_keyword = scanner.stmt_keyword;
@@ -105,4 +106,11 @@ void finish_end_statement(Token &stmt, const Token &end) {
 void include_statement(const Token &keyword, const Token &name) {
     if (settings.f77) report_nonstandard(keyword.line, keyword.col);
     if (name.value.text != nullptr) open_include_file(name.value.text);
+}
+
+void entry_statement(const Token &name, const Token *args) { declare_entry(name, args, modules.module_slot); }
+
+void dummy_argument(const Token &name, Token &result) {
+    declare_dummy_argument(name);
+    primary_type(name, result);
 }

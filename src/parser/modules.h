@@ -24,9 +24,14 @@ void open_module(uint16_t type, Token &name, const Token *args);
 // A BLOCK DATA statement without a name.
 void open_unnamed_block_data(const Token &data_keyword);
 
-// The end of an ordinary statement and of an END statement.
+// The end of an ordinary statement and of an END statement; end_keyword
+// is the END keyword's own token.
 void finish_statement(Token &stmt);
-void finish_end_statement(Token &stmt, const Token &end);
+void finish_end_statement(Token &stmt, const Token &end_keyword);
+
+// ENTRY, and a name in a dummy-argument list.
+void entry_statement(const Token &name, const Token *args);
+void dummy_argument(const Token &name, Token &result);
 
 // The INCLUDE statement: its file is read before the next statement.
 void include_statement(const Token &keyword, const Token &name);

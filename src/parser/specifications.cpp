@@ -5,7 +5,9 @@
 #include "lexer/scanner.h"
 #include "parser/token_lists.h"
 #include "symtab/hashtable.h"
+#include "symtab/declarations.h"
 #include "symtab/type_codes.h"
+#include "types/typing.h"
 #include <cstring>
 
 Specifications specs;
@@ -79,7 +81,12 @@ void check_trailing_comma(const Token &list) {
 
 void finish_blank_common(Token &stmt, const Token &blank_list, const Token &last_list) {
     enter_fixed_name(&stmt, "%BLANK");
-    // declare_common_block(stmt, blank_list)
+    declare_common_block(stmt, &blank_list);
     check_trailing_comma(last_list);
     trace_varlist("blank common", blank_list);
+}
+
+void common_item(const Token &name, Token &result) {
+    declare_common_item(name);
+    primary_type(name, result);
 }

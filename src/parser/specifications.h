@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include "lexer/token.h"
+#include "symtab/type_codes.h"
 
 struct Specifications {
     uint16_t decl_type;        // TypeCode of the last type keyword; kept across modules and files
@@ -14,6 +15,8 @@ extern Specifications specs;
 
 // The subclass bit of a COMMON list value whose last item had a comma.
 constexpr uint16_t trailing_comma = 0x400;
+
+inline TypeCode decl_type() { return static_cast<TypeCode>(specs.decl_type); }
 
 // A type keyword that may be followed by a length after '*'.
 void type_keyword(uint16_t type);
@@ -37,3 +40,5 @@ void take_list_end(Token &result, const Token &list);
 void check_trailing_comma(const Token &list);
 // A COMMON statement that begins with the blank block's items.
 void finish_blank_common(Token &stmt, const Token &blank_list, const Token &last_list);
+// A variable or array of a COMMON list: declared in the block, then typed.
+void common_item(const Token &name, Token &result);

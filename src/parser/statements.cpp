@@ -5,7 +5,13 @@
 #include "driver/settings.h"
 #include "lexer/reader.h"
 #include "lexer/scanner.h"
+#include "parser/expressions.h"
+#include "parser/modules.h"
+#include "parser/token_lists.h"
+#include "symtab/local_symbols.h"
+#include "symtab/references.h"
 #include "types/expression_props.h"
+#include "types/typing.h"
 
 StatementState statements;
 
@@ -106,12 +112,56 @@ void restart_flow() {
 }
 
 void end_condition(const Token &condition) {
-    // mark_used(condition) for a bare name
-    (void)condition;
+    use_if_name(condition);
     scanner.expr_context = false;
     reader.initialflag = true;
 }
 
 void nonstandard_if_f77(const Token &t) {
     if (settings.f77) report_nonstandard(t.line, t.col);
+}
+
+void element_lvalue(const Token &name, Token &list, Token &result) {
+    if (name.subclass & whole_array) {
+        check_subscripts(name, list);
+        trace_arglist("array lvalue", list);
+        result.subclass = static_cast<uint16_t>(name.subclass & ~whole_array);
+        return;
+    }
+    if (statements.stmt_order > 4) report_error(name.line, col_whole_statement, "statement out of order");
+    declare_statement_function(name, list);
+    primary_type(name, result);
+    trace_arglist("stmt function", list);
+}
+
+void end_assignment_value(const Token &target, const Token &eq, const Token &value) {
+    assignment_type(target, eq, value);
+    scanner.expr_context = false;
+}
+
+// The definition's dummy arguments and expression have just been marked
+// used; that says nothing about the variables' values.
+void finish_assignment(const Token &target) {
+    if ((target.subclass & stmt_fun_ref) && statements.stmt_order <= 4) clear_used_before_set();
+}
+
+uint32_t call_argument(uint32_t head, const Token &arg) {
+    if (arg.subclass & identifier) {
+        mark_passed_argument(arg);
+        mark_used(arg);
+    }
+    return add_to_token_list(head, arg);
+}
+
+void end_call(const Token &name, const Token *list) {
+    call_subroutine(name, list);
+    if (list != nullptr) trace_arglist("call stmt", *list);
+    scanner.expr_context = false;
+}
+
+void return_statement(const Token &keyword) { check_return(modules.module_slot, keyword); }
+
+void do_variable(const Token &variable) {
+    mark_set(variable);
+    mark_used(variable);
 }

@@ -58,3 +58,20 @@ void end_condition(const Token &condition);
 
 // "Nonstandard syntax" at the token when the f77 switch is on.
 void nonstandard_if_f77(const Token &t);
+
+// name(list) as the target of an assignment: an array element, or the
+// definition of a statement function when the name is not an array.
+void element_lvalue(const Token &name, Token &list, Token &result);
+// The right side of an assignment is complete.
+void end_assignment_value(const Token &target, const Token &eq, const Token &value);
+// An assignment statement is complete.
+void finish_assignment(const Token &target);
+
+// An argument of a CALL; returns the new list head.
+uint32_t call_argument(uint32_t head, const Token &arg);
+// The CALL's name and argument list are complete (list none for no list).
+void end_call(const Token &name, const Token *list);
+// RETURN.
+void return_statement(const Token &keyword);
+// The DO variable of a counted DO.
+void do_variable(const Token &variable);

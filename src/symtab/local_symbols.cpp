@@ -73,6 +73,11 @@ void clear_info(LocalSymbol &e) {
     e.common_header = nullptr;
 }
 
+void make_procedure(LocalSymbol &e) {
+    if (e.storage_class != class_subprog) clear_info(e);
+    e.storage_class = class_subprog;
+}
+
 void declare_if_new(const Token &name) { local_entry_or_new(name); }
 
 TypeCode symbol_type(const LocalSymbol &e) {
@@ -98,17 +103,6 @@ void set_implicit_range(TypeCode type, int first, int last) {
 }
 
 namespace {
-
-// Applies the change to every member of the entry's EQUIVALENCE ring,
-// starting with the entry itself.
-template <typename Change>
-void through_ring(LocalSymbol *e, Change change) {
-    LocalSymbol *p = e;
-    do {
-        change(*p);
-        p = p->equiv_link;
-    } while (p != e);
-}
 
 void use_entry(LocalSymbol &p) {
     if (!has_flag(p, sym::set)) p.flags |= sym::used_before_set;
@@ -137,9 +131,13 @@ void mark_do_variable(const Token &name) {
     local_entry(token_slot(name))->flags &= static_cast<uint16_t>(~sym::used_before_set);
 }
 
+void set_through_ring(LocalSymbol &e) {
+    through_ring(&e, [](LocalSymbol &p) { p.flags |= sym::set; });
+}
+
 void set_label_variable(const Token &name) {
     check_label_variable(name);
-    through_ring(local_entry_or_new(name), [](LocalSymbol &p) { p.flags |= sym::set; });
+    set_through_ring(*local_entry_or_new(name));
 }
 
 void use_label_variable(const Token &name) {

@@ -99,6 +99,10 @@ inline uint16_t token_slot(const Token &t) { return static_cast<uint16_t>(t.valu
 
 // Empties the entry's info, whatever it holds.
 void clear_info(LocalSymbol &e);
+// Makes the entry a procedure, keeping its type. A name that was not one
+// loses its info (a dimension word or value means nothing for a procedure);
+// a procedure keeps its records or its intrinsic row.
+void make_procedure(LocalSymbol &e);
 
 void declare_if_new(const Token &name);
 TypeCode symbol_type(const LocalSymbol &e);
@@ -112,6 +116,17 @@ void set_label_variable(const Token &name);
 void use_label_variable(const Token &name);
 void use_parameter(const Token &name);
 void clear_used_before_set();
+// Sets `set` on every member of the entry's EQUIVALENCE ring.
+void set_through_ring(LocalSymbol &e);
+// Calls change on every member of the ring, starting with e.
+template <typename Change>
+void through_ring(LocalSymbol *e, Change change) {
+    LocalSymbol *p = e;
+    do {
+        change(*p);
+        p = p->equiv_link;
+    } while (p != e);
+}
 
 // Value of an integer constant expression (16 bits).
 int16_t constant_value(const Token &t);

@@ -1,0 +1,154 @@
+// Declaration statements recorded in the local symbol table, with the
+// conflicts that can be seen where each item is declared.
+#include "symtab/declarations.h"
+#include "driver/messages.h"
+#include "lexer/include_files.h"
+#include "module/global_table.h"
+#include "symtab/hashtable.h"
+#include "symtab/intrinsics.h"
+#include "symtab/local_symbols.h"
+#include "symtab/references.h"
+#include "types/expression_props.h"
+
+namespace {
+
+void report_with_name(const Token &at, const char *text, const char *name) {
+    report_error(at.line, at.col, text);
+    append_message(name);
+}
+
+// The entry of an EXTERNAL or INTRINSIC name, made a procedure.
+LocalSymbol *procedure_entry(const Token &name) {
+    LocalSymbol *e = local_entry(token_slot(name));
+    if (e == nullptr) return install_local(token_slot(name), type_undf, class_subprog, name.line);
+    make_procedure(*e);
+    return e;
+}
+
+}  // namespace
+
+void declare_type(const Token &name, TypeCode type) {
+    LocalSymbol *e = local_entry(token_slot(name));
+    if (e == nullptr) {
+        install_local(token_slot(name), type, class_variable, name.line);
+        return;
+    }
+    if (has_flag(*e, sym::intrinsic) && e->intrinsic != nullptr) {
+        unsigned r = e->intrinsic->result_type;
+        bool accepted = r == type_genr ? (e->intrinsic->arg_types >> type) & 1 : type == r;
+        if (!accepted) {
+            report_warning(name.line, name.col, "Declared type ");
+            append_message(type_names[type]);
+            append_message(" is invalid for intrinsic function: ");
+            append_message(e->name);
+        }
+    }
+    if (e->type != type_undf)
+        report_with_name(name, "Symbol redeclared: ", e->name);
+    else
+        e->type = type;
+}
+
+void declare_array(const Token &name, const Token &dimensions) {
+    LocalSymbol *e = local_entry(token_slot(name));
+    if (e == nullptr) {
+        e = install_local(token_slot(name), type_undf, class_variable, name.line);
+    } else if (e->storage_class != class_variable || has_flag(*e, sym::entry)) {
+        // The module's own name and its ENTRY names carry the definition;
+        // a dimension would take its place.
+        report_with_name(name, "Entity cannot be dimensioned: ", e->name);
+        return;
+    }
+    e->flags |= sym::array;
+    if (e->info != 0)
+        report_error(name.line, name.col, "Array redimensioned");
+    else
+        e->info = static_cast<uint32_t>(dimensions.tclass & 0xF) + 16u * static_cast<uint16_t>(dimensions.subclass);
+}
+
+void declare_common_block(const Token &name, const Token *list) {
+    uint16_t slot = token_slot(name);
+    if (names.slots[slot].Cglob == nullptr) install_global(slot, type_comm, class_common);
+    LocalSymbol *e = names.slots[slot].Cloc;
+    if (e == nullptr) e = install_local(slot, type_comm, class_common, name.line);
+    if (list != nullptr) add_reference(*e, name, list);
+    e->flags |= sym::used | sym::set;
+}
+
+void declare_common_item(const Token &name) {
+    LocalSymbol *e = local_entry(token_slot(name));
+    if (e == nullptr) {
+        e = install_local(token_slot(name), type_undf, class_variable, name.line);
+    } else if (has_flag(*e, sym::in_common)) {
+        report_error(name.line, name.col, "Variable cannot be in two different common blocks");
+    } else if (e->flags & (sym::entry | sym::parameter | sym::argument | sym::external | sym::intrinsic)) {
+        report_error(name.line, name.col, "Item cannot be placed in common");
+    }
+    through_ring(e, [](LocalSymbol &p) { p.flags |= sym::in_common; });
+}
+
+void equivalence_pair(const Token &a, const Token &b) {
+    LocalSymbol *ea = local_entry_or_new(a);
+    LocalSymbol *eb = local_entry_or_new(b);
+    const uint16_t forbidden = sym::parameter | sym::entry | sym::argument | sym::external;
+    if (ea == eb || (ea->flags & forbidden) || (eb->flags & forbidden)) {
+        report_error(a.line, a.col, "illegal to equivalence these");
+        return;
+    }
+    bool joined = false;
+    through_ring(ea, [&](LocalSymbol &p) { joined |= &p == eb; });
+    if (!joined) {
+        LocalSymbol *next = ea->equiv_link;
+        ea->equiv_link = eb->equiv_link;
+        eb->equiv_link = next;
+    }
+    if ((ea->flags | eb->flags) & sym::in_common)
+        through_ring(ea, [](LocalSymbol &p) { p.flags |= sym::in_common; });
+}
+
+void declare_parameter(const Token &name, const Token &value) {
+    LocalSymbol *e = local_entry_or_new(name);
+    e->flags |= sym::set | sym::parameter;
+    if (include_depth > 0) e->flags |= sym::include_parameter;
+    // Only an integer value is kept, and only in a variable: an entry name's
+    // info carries its definition, and a value of another type has no
+    // 16-bit integer to keep.
+    if (e->storage_class == class_variable && !has_flag(*e, sym::entry) && symbol_type(*e) == type_intg)
+        e->info = (value.tclass & 0xF) == type_intg ? static_cast<uint16_t>(constant_value(value)) : 0;
+}
+
+void declare_external(const Token &name) {
+    LocalSymbol *e = procedure_entry(name);
+    if (has_flag(*e, sym::intrinsic)) {
+        report_with_name(name, "Cannot declare same subprogram both intrinsic and external:", e->name);
+    } else {
+        e->flags |= sym::external;
+        if (!has_flag(*e, sym::argument)) {
+            if (names.slots[token_slot(name)].glob == nullptr)
+                install_global(token_slot(name), type_undf, class_subprog);
+            add_reference(*e, name, nullptr)->flags |= ref::external_decl;
+        }
+    }
+    e->flags |= sym::declared_external;
+}
+
+void declare_intrinsic(const Token &name) {
+    LocalSymbol *e = procedure_entry(name);
+    if (has_flag(*e, sym::external)) {
+        report_with_name(name, "Cannot declare same subprogram both intrinsic and external:", e->name);
+        e->flags |= sym::declared_external;
+        return;
+    }
+    const IntrinsicFunction *row = find_intrinsic(e->name);
+    if (row == nullptr) {
+        report_warning(name.line, name.col, "Unknown intrinsic function: ");
+        append_message(e->name);
+        append_message("\nTreated as if user-defined");
+        declare_external(name);
+        return;
+    }
+    e->flags |= sym::intrinsic | sym::declared_external;
+    e->intrinsic = row;
+}
+
+void declare_dummy_argument(const Token &name) { local_entry_or_new(name)->flags |= sym::argument; }
