@@ -1,0 +1,23 @@
+      SUBROUTINE D (ARG, PROC)
+      INTEGER N
+      REAL N
+      DIMENSION A(10)
+      REAL A(20)
+      DIMENSION D(5)
+      EXTERNAL PROC, EXT
+      DIMENSION EXT(3)
+      COMMON /B1/ X, ARG
+      COMMON /B2/ X
+      PARAMETER (NP = 3)
+      COMMON /B3/ NP
+      EQUIVALENCE (A, A)
+      EQUIVALENCE (Y, NP), (Y, ARG), (Y, EXT), (Y, D)
+      EXTERNAL F
+      INTRINSIC F
+      INTRINSIC SQRT, IABS, FOO
+      EXTERNAL SQRT
+      INTEGER SQRT, IABS
+      REAL MAX
+      INTRINSIC MAX
+      LOGICAL MAX
+      END
