@@ -13,7 +13,7 @@
 #include "symtab/type_codes.h"
 #include "types/expression_props.h"
 
-using namespace io;
+using namespace iokw;
 
 // Searched in this order.
 const IoStatementClass io_statement_classes[io_statement_count] = {

@@ -5,7 +5,7 @@
 #include "lexer/token.h"
 
 // Class bits of the I/O statements, one per statement.
-namespace io {
+namespace iokw {
 enum StatementBit : uint16_t {
     read_stmt = 0x01,
     write_stmt = 0x02,
@@ -36,7 +36,7 @@ enum KeywordFlag : uint16_t {
     inquire_writes = 0x04,
     nonstandard = 0x08,
 };
-}  // namespace io
+}  // namespace iokw
 
 struct IoStatementClass {
     int16_t statement;          // the statement's keyword token code
