@@ -1,6 +1,168 @@
-// Stub: the COMMON block checks arrive with their own change.
+// The end-of-run checks of COMMON blocks: each block's declarations are
+// compared with the one that has the most variables, word by word or
+// variable by variable as the common setting asks.
 #include "global/common_checks.h"
+#include "driver/driver.h"
+#include "driver/settings.h"
+#include "module/global_table.h"
+#include "symtab/local_symbols.h"
+#include "symtab/type_codes.h"
+#include <cstdio>
 
-void check_common_blocks() {}
-void compare_common_by_words(const char *, const CommonListHeader &, const CommonListHeader &) {}
-void compare_common_by_variables(const char *, const CommonListHeader &, const CommonListHeader &) {}
+namespace {
+
+const char *plural(unsigned long count) { return count == 1 ? "" : "s"; }
+
+// Location fields as printed: a header without a module or file shows an
+// empty name, never a null one.
+const char *module_of(const CommonListHeader &h) { return module_name(h.module); }
+const char *file_of(const CommonListHeader &h) { return h.file != nullptr ? h.file : ""; }
+unsigned line_of(const CommonListHeader &h) { return h.line; }
+
+// Total storage words: every element is one word whatever its type.
+uint32_t length_in_words(const CommonListHeader &h) {
+    uint32_t words = 0;
+    for (uint32_t i = 0; i < h.var_count; i++) words += element_count(h.vars[i].dims_size);
+    return words;
+}
+
+// One side of the word walk: the variable being read and its words not yet
+// compared.
+struct WordCursor {
+    const CommonListHeader &h;
+    uint32_t position = 0;
+    int16_t type = 0;
+    uint32_t remaining = 0;
+
+    // False once the side has no words left.
+    bool refill() {
+        if (remaining != 0) return true;
+        if (position >= h.var_count) return false;
+        const CommonListElement &v = h.vars[position++];
+        type = packed_class(v);
+        remaining = element_count(v.dims_size);
+        return true;
+    }
+};
+
+void check_block(const GlobalSymbol &g) {
+    const CommonListHeader *b = g.common_lists;
+    for (const CommonListHeader *h = b->next; h != nullptr; h = h->next)
+        if (h->var_count >= b->var_count) b = h;
+    for (const CommonListHeader *c = g.common_lists; c != nullptr; c = c->next) {
+        if (c == b) continue;
+        if (settings.common > 2)
+            compare_common_by_variables(g.name, *b, *c);
+        else
+            compare_common_by_words(g.name, *b, *c);
+    }
+}
+
+}  // namespace
+
+void check_common_blocks() {
+    if (settings.common == 0) return;
+    for (uint32_t i = 0; i < symbols.global.count; i++) {
+        const GlobalSymbol &g = symbols.global[i];
+        if (g.storage_class != class_common) continue;
+        if (g.common_lists == nullptr) {
+            std::fprintf(run.list_file, "\nCommon block %s never defined", g.name);
+            continue;
+        }
+        check_block(g);
+    }
+}
+
+void compare_common_by_words(const char *name, const CommonListHeader &b, const CommonListHeader &c) {
+    FILE *out = run.list_file;
+    uint32_t lb = length_in_words(b), lc = length_in_words(c);
+    if (settings.common >= 2 && lb != lc) {
+        std::fprintf(out, "\nCommon block %s: varying length:", name);
+        std::fprintf(out, "\n\tDeclared with %ld word%s in module %s line %u file %s", static_cast<long>(lb),
+                     plural(lb), module_of(b), line_of(b), file_of(b));
+        std::fprintf(out, "\n\tDeclared with %ld word%s in module %s line %u file %s", static_cast<long>(lc),
+                     plural(lc), module_of(c), line_of(c), file_of(c));
+    }
+
+    // Runs of equal words are skipped whole, so the walk takes one step per
+    // variable rather than one per element.
+    WordCursor sb{b}, sc{c};
+    uint32_t word = 1;
+    for (;;) {
+        if (!sb.refill() || !sc.refill()) return;
+        if (sb.type != sc.type) {
+            std::fprintf(out, "\nCommon block %s: data type mismatch", name);
+            std::fprintf(out, "\n\tWord %ld is type %s in module %s line %u file %s", static_cast<long>(word),
+                         type_name(sb.type), module_of(b), line_of(b), file_of(b));
+            std::fprintf(out, "\n\tWord %ld is type %s in module %s line %u file %s", static_cast<long>(word),
+                         type_name(sc.type), module_of(c), line_of(c), file_of(c));
+            return;
+        }
+        uint32_t step = sb.remaining < sc.remaining ? sb.remaining : sc.remaining;
+        sb.remaining -= step;
+        sc.remaining -= step;
+        word += step;
+    }
+}
+
+void compare_common_by_variables(const char *name, const CommonListHeader &b, const CommonListHeader &c) {
+    FILE *out = run.list_file;
+    uint32_t n = b.var_count < c.var_count ? b.var_count : c.var_count;
+
+    if (b.var_count != c.var_count) {
+        std::fprintf(out, "\nCommon block %s: varying length:", name);
+        std::fprintf(out, "\n\tDeclared with %d variable%s in module %s line %u file %s",
+                     static_cast<int>(b.var_count), plural(b.var_count), module_of(b), line_of(b), file_of(b));
+        std::fprintf(out, "\n\tDeclared with %d variable%s in module %s line %u file %s",
+                     static_cast<int>(c.var_count), plural(c.var_count), module_of(c), line_of(c), file_of(c));
+    }
+
+    unsigned k = 0;
+    for (uint32_t i = 0; i < n; i++) {
+        const CommonListElement &vb = b.vars[i], &vc = c.vars[i];
+        if (packed_class(vb) == packed_class(vc)) continue;
+        if (k == 0) std::fprintf(out, "\nCommon block %s: data type mismatch", name);
+        if (++k > 3) {
+            std::fprintf(out, "\n etc...");
+            break;
+        }
+        std::fprintf(out, "\n  at position %d:", static_cast<int>(i + 1));
+        std::fprintf(out, "\n\tVariable declared type %s in module %s line %u file %s", type_name(vb.type),
+                     module_of(b), line_of(b), file_of(b));
+        std::fprintf(out, "\n\tVariable declared type %s in module %s line %u file %s", type_name(vc.type),
+                     module_of(c), line_of(c), file_of(c));
+    }
+
+    // The dimension word holds just the two counts, so a differing word
+    // always gives a finding and the heading can wait for the first one.
+    k = 0;
+    for (uint32_t i = 0; i < n; i++) {
+        const CommonListElement &vb = b.vars[i], &vc = c.vars[i];
+        if (vb.dims_size == vc.dims_size) continue;
+        if (k == 0) std::fprintf(out, "\nCommon block %s: array dimen/size mismatch", name);
+        long dim_b = dimension_count(vb.dims_size), dim_c = dimension_count(vc.dims_size);
+        long size_b = element_count(vb.dims_size), size_c = element_count(vc.dims_size);
+        if (dim_b != dim_c) {
+            if (++k > 3) {
+                std::fprintf(out, "\n etc...");
+                return;
+            }
+            std::fprintf(out, "\nat position %d:", static_cast<int>(i + 1));
+            std::fprintf(out, "\n\tDeclared with %ld dimension%s in module %s line %u file %s", dim_b, plural(dim_b),
+                         module_of(b), line_of(b), file_of(b));
+            std::fprintf(out, "\n\tDeclared with %ld dimension%s in module %s line %u file %s", dim_c, plural(dim_c),
+                         module_of(c), line_of(c), file_of(c));
+        }
+        if (size_b != size_c) {
+            if (++k > 3) {
+                std::fprintf(out, "\n etc...");
+                return;
+            }
+            std::fprintf(out, "\nat position %d:", static_cast<int>(i + 1));
+            std::fprintf(out, "\n\tDeclared with size %ld in module %s line %u file %s", size_b, module_of(b),
+                         line_of(b), file_of(b));
+            std::fprintf(out, "\n\tDeclared with size %ld in module %s line %u file %s", size_c, module_of(c),
+                         line_of(c), file_of(c));
+        }
+    }
+}

@@ -1,5 +1,251 @@
-// Stub: the subprogram checks arrive with their own change.
+// The end-of-run checks of subprograms. Each subprogram's headers are
+// compared with one reference header, so the work grows with the number of
+// headers and never with their square.
 #include "global/subprogram_checks.h"
+#include "driver/driver.h"
+#include "driver/settings.h"
+#include "module/global_table.h"
+#include "symtab/local_symbols.h"
+#include "symtab/type_codes.h"
+#include <cstdio>
 
-void check_subprograms() {}
-void compare_arg_lists(const char *, const ArgListHeader &, const ArgListHeader &) {}
+namespace {
+
+// Printed names of the storage classes; a code past the table prints as a
+// variable's empty name rather than read beyond it.
+constexpr const char *class_names[] = {"", "subprog", "common", "stmt fun", "label"};
+
+const char *class_name(uint8_t storage_class) {
+    return storage_class < sizeof class_names / sizeof class_names[0] ? class_names[storage_class] : class_names[0];
+}
+
+const char *plural(unsigned long count) { return count == 1 ? "" : "s"; }
+
+bool has(const ArgListHeader &h, uint16_t flag) { return (h.flags & flag) != 0; }
+bool has(const ArgListElement &e, uint16_t flag) { return (e.flags & flag) != 0; }
+
+// Location fields as printed: a header without a module or file shows an
+// empty name, never a null one.
+const char *module_of(const ArgListHeader &h) { return module_name(h.module); }
+const char *file_of(const ArgListHeader &h) { return h.file != nullptr ? h.file : ""; }
+unsigned line_of(const ArgListHeader &h) { return h.line; }
+
+const char *defined_or_invoked(const ArgListHeader &h) { return has(h, hdr::definition) ? "Defined" : "Invoked"; }
+const char *dummy_or_actual(const ArgListHeader &h) { return has(h, hdr::definition) ? "Dummy type" : "Actual type"; }
+
+// A Hollerith constant may stand for an integer or logical argument.
+bool hollerith_fits(uint8_t a, uint8_t b) { return a == type_holl && (b == type_intg || b == type_logl); }
+
+void compare_number(const char *name, const ArgListHeader &r, const ArgListHeader &h) {
+    FILE *out = run.list_file;
+    if (r.arg_count == h.arg_count) return;
+    std::fprintf(out, "\nSubprogram %s: varying number of arguments:", name);
+    std::fprintf(out, "\n\t%s with %d argument%s in module %s line %u file %s", defined_or_invoked(r),
+                 static_cast<int>(r.arg_count), plural(r.arg_count), module_of(r), line_of(r), file_of(r));
+    std::fprintf(out, "\n\t%s with %d argument%s in module %s line %u file %s", defined_or_invoked(h),
+                 static_cast<int>(h.arg_count), plural(h.arg_count), module_of(h), line_of(h), file_of(h));
+}
+
+void compare_types(const char *name, const ArgListHeader &r, const ArgListHeader &h, uint32_t n) {
+    FILE *out = run.list_file;
+    unsigned k = 0;
+    for (uint32_t i = 0; i < n; i++) {
+        const ArgListElement &d = r.args[i], &a = h.args[i];
+        if (packed_class(d) == packed_class(a)) continue;
+        if (hollerith_fits(d.type, a.type) || hollerith_fits(a.type, d.type)) continue;
+        if (++k > 3) {
+            std::fprintf(out, "\n etc...");
+            return;
+        }
+        if (k == 1) std::fprintf(out, "\nSubprogram %s:  argument data type mismatch", name);
+        std::fprintf(out, "\n  at position %d:", static_cast<int>(i + 1));
+        std::fprintf(out, "\n\t%s %s %s in module %s line %u file %s", dummy_or_actual(r), type_name(d.type),
+                     class_name(d.storage_class), module_of(r), line_of(r), file_of(r));
+        std::fprintf(out, "\n\t%s %s %s in module %s line %u file %s", dummy_or_actual(h), type_name(a.type),
+                     class_name(a.storage_class), module_of(h), line_of(h), file_of(h));
+        // A dummy used as a function but given data was most likely meant
+        // to be an array.
+        if (has(r, hdr::definition) && d.storage_class == class_subprog && a.storage_class != class_subprog &&
+            d.type != type_subr && !has(d, arg::declared_external))
+            std::fprintf(out, "\n\t(possibly it is an array which was not declared)");
+    }
+}
+
+enum class Arrayness { none, whole_vs_element, dims_sizes, array_vs_scalar, scalar_vs_whole };
+
+Arrayness arrayness_finding(const ArgListElement &d, const ArgListElement &a) {
+    bool d_array = has(d, arg::array), a_array = has(a, arg::array), a_element = has(a, arg::array_element);
+    if (d_array && a_array && a_element) return settings.novice == 1 ? Arrayness::whole_vs_element : Arrayness::none;
+    if (d_array && a_array) {
+        if (settings.novice != 1) return Arrayness::none;
+        uint32_t d_dim = dimension_count(d.dims_size), d_size = element_count(d.dims_size);
+        uint32_t a_dim = dimension_count(a.dims_size), a_size = element_count(a.dims_size);
+        // Sizes of 0 (assumed or adjustable) and 1 say nothing about the
+        // extent, so only the dimension counts are compared then.
+        if ((d_size <= 1 || a_size <= 1 || d_size == a_size) && d_dim == a_dim) return Arrayness::none;
+        return Arrayness::dims_sizes;
+    }
+    if (d_array) return Arrayness::array_vs_scalar;
+    if (a_array && !a_element) return Arrayness::scalar_vs_whole;
+    return Arrayness::none;
+}
+
+void compare_arrayness(const char *name, const ArgListHeader &r, const ArgListHeader &h, uint32_t n) {
+    FILE *out = run.list_file;
+    unsigned k = 0;
+    for (uint32_t i = 0; i < n; i++) {
+        const ArgListElement &d = r.args[i], &a = h.args[i];
+        if (d.storage_class != class_variable || a.storage_class != class_variable) continue;
+        if (d.type == type_holl || a.type == type_holl) continue;
+        Arrayness finding = arrayness_finding(d, a);
+        if (finding == Arrayness::none) continue;
+        if (++k > 3) {
+            std::fprintf(out, "\n etc...");
+            return;
+        }
+        if (k == 1) std::fprintf(out, "\nSubprogram %s:  argument arrayness mismatch", name);
+        std::fprintf(out, "\n  at position %d:", static_cast<int>(i + 1));
+        switch (finding) {
+        case Arrayness::whole_vs_element:
+            std::fprintf(out, "\n\tDummy arg is whole array in module %s line %u file %s", module_of(r), line_of(r),
+                         file_of(r));
+            std::fprintf(out, "\n\tActual arg is array element in module %s line %u file %s", module_of(h),
+                         line_of(h), file_of(h));
+            break;
+        case Arrayness::dims_sizes: {
+            long d_dim = dimension_count(d.dims_size), d_size = element_count(d.dims_size);
+            long a_dim = dimension_count(a.dims_size), a_size = element_count(a.dims_size);
+            std::fprintf(out, "\n\tDummy arg %ld dim%s size %ld in module %s line %u file %s", d_dim,
+                         plural(d_dim), d_size, module_of(r), line_of(r), file_of(r));
+            std::fprintf(out, "\n\tActual arg %ld dim%s size %ld in module %s line %u file %s", a_dim,
+                         plural(a_dim), a_size, module_of(h), line_of(h), file_of(h));
+            break;
+        }
+        case Arrayness::array_vs_scalar:
+            std::fprintf(out, "\n\tDummy arg is array in module %s line %u file %s", module_of(r), line_of(r),
+                         file_of(r));
+            std::fprintf(out, "\n\tActual arg is scalar in module %s line %u file %s", module_of(h), line_of(h),
+                         file_of(h));
+            break;
+        case Arrayness::scalar_vs_whole:
+            std::fprintf(out, "\n\tDummy arg is scalar in module %s line %u file %s", module_of(r), line_of(r),
+                         file_of(r));
+            std::fprintf(out, "\n\tActual arg is whole array in module %s line %u file %s", module_of(h),
+                         line_of(h), file_of(h));
+            break;
+        case Arrayness::none:
+            break;
+        }
+    }
+}
+
+void compare_usage(const char *name, const ArgListHeader &r, const ArgListHeader &h, uint32_t n) {
+    FILE *out = run.list_file;
+    unsigned k = 0;
+    for (uint32_t i = 0; i < n; i++) {
+        const ArgListElement &d = r.args[i], &a = h.args[i];
+        bool modified = has(d, arg::assigned) && !has(a, arg::lvalue);
+        bool unset = has(d, arg::used_before_set) && !has(a, arg::set);
+        if (!modified && !unset) continue;
+        if (++k > 3) {
+            std::fprintf(out, "\n etc...");
+            return;
+        }
+        if (k == 1) std::fprintf(out, "\nSubprogram %s:  argument usage mismatch", name);
+        std::fprintf(out, "\n  at position %d:", static_cast<int>(i + 1));
+        if (modified) {
+            std::fprintf(out, "\n\tDummy arg is modified in module %s line %u file %s", module_of(r), line_of(r),
+                         file_of(r));
+            std::fprintf(out, "\n\tActual arg is const or expr in module %s line %u file %s", module_of(h),
+                         line_of(h), file_of(h));
+        } else {
+            std::fprintf(out, "\n\tDummy arg used before set in module %s line %u file %s", module_of(r),
+                         line_of(r), file_of(r));
+            std::fprintf(out, "\n\tActual arg not set in module %s line %u file %s", module_of(h), line_of(h),
+                         file_of(h));
+        }
+    }
+}
+
+// Picks the reference header and reports multiple definitions: the
+// definition recorded first if there is one, else the call or passing
+// recorded first, else the newest header.
+const ArgListHeader *choose_reference(const GlobalSymbol &g, unsigned &definitions) {
+    FILE *out = run.list_file;
+    const ArgListHeader *r = g.arg_lists;
+    definitions = 0;
+    for (const ArgListHeader *h = g.arg_lists; h != nullptr; h = h->next) {
+        if (has(*h, hdr::definition)) {
+            if (settings.external && definitions > 0) {
+                if (definitions == 1) {
+                    std::fprintf(out, "\nSubprogram %s multiply defined:", g.name);
+                    std::fprintf(out, "\n\tin module %s line %u file %s", module_of(*r), line_of(*r), file_of(*r));
+                }
+                std::fprintf(out, "\n\tin module %s line %u file %s", module_of(*h), line_of(*h), file_of(*h));
+            }
+            definitions++;
+            r = h;
+        } else if (has(*h, hdr::call | hdr::passed_as_arg) && !has(*r, hdr::definition)) {
+            r = h;
+        }
+    }
+    return r;
+}
+
+void check_subprogram(const GlobalSymbol &g) {
+    FILE *out = run.list_file;
+    unsigned definitions;
+    const ArgListHeader &r = *choose_reference(g, definitions);
+
+    if (definitions == 0 && settings.external) {
+        std::fprintf(out, "\nSubprogram %s never defined", g.name);
+        if (!(g.flags & sym::used)) std::fprintf(out, " nor invoked");
+        std::fprintf(out, "\n\t%s in module %s line %u file %s", has(r, hdr::external_decl) ? "declared" : "invoked",
+                     module_of(r), line_of(r), file_of(r));
+        if (r.arg_count != 0 && r.type != type_subr && !(g.flags & sym::declared_external) && settings.novice <= 3)
+            std::fprintf(out, "\n\t(possibly it is an array which was not declared)");
+    }
+
+    if (definitions > 0 && !(g.flags & sym::used) && g.type != type_data && !(g.flags & sym::library_module)) {
+        std::fprintf(out, "\nSubprogram %s never invoked", g.name);
+        std::fprintf(out, "\n\tdefined in module %s line %u file %s", module_of(r), line_of(r), file_of(r));
+    }
+
+    if (has(r, hdr::definition) || !has(r, hdr::external_decl)) {
+        for (const ArgListHeader *h = g.arg_lists; h != nullptr; h = h->next) {
+            if (h == &r || has(*h, hdr::external_decl) || packed_class(*h) == packed_class(r)) continue;
+            std::fprintf(out, "\nSubprogram %s invoked inconsistently:", g.name);
+            std::fprintf(out, "\n\t%s type %s in module %s line %u file %s", defined_or_invoked(r), type_name(r.type),
+                         module_of(r), line_of(r), file_of(r));
+            std::fprintf(out, "\n\t%s type %s in module %s line %u file %s", defined_or_invoked(*h),
+                         type_name(h->type), module_of(*h), line_of(*h), file_of(*h));
+        }
+    }
+
+    if (has(r, hdr::definition | hdr::call)) {
+        for (const ArgListHeader *h = g.arg_lists; h != nullptr; h = h->next)
+            if (h != &r && has(*h, hdr::call)) compare_arg_lists(g.name, r, *h);
+    }
+}
+
+}  // namespace
+
+void check_subprograms() {
+    for (uint32_t i = 0; i < symbols.global.count; i++) {
+        const GlobalSymbol &g = symbols.global[i];
+        if (g.storage_class != class_subprog) continue;
+        if (g.arg_lists == nullptr) {
+            std::fprintf(run.list_file, "\nOops--global symbol %s has no argument lists", g.name);
+            continue;
+        }
+        check_subprogram(g);
+    }
+}
+
+void compare_arg_lists(const char *name, const ArgListHeader &r, const ArgListHeader &h) {
+    uint32_t n = r.arg_count < h.arg_count ? r.arg_count : h.arg_count;
+    compare_number(name, r, h);
+    compare_types(name, r, h, n);
+    if (has(r, hdr::definition)) compare_arrayness(name, r, h, n);
+    if (settings.usage && has(r, hdr::definition)) compare_usage(name, r, h, n);
+}
