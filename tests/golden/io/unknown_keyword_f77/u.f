@@ -1,0 +1,4 @@
+      OPEN (10, FOO=1, BLANK='NULL')
+      WRITE (6, 10, ERR=20, IOSTAT=6) 1.0
+   10 FORMAT (F5.1)
+   20 END
