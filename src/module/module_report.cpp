@@ -1,7 +1,413 @@
-// Stub: the end-of-module report arrives with its own change.
+// The end-of-module report: what the module declares and references, the
+// variables whose usage looks wrong, names the standard does not allow, and
+// COMMON blocks and EQUIVALENCE groups that may not port.
 #include "module/module_report.h"
+#include "driver/driver.h"
+#include "driver/settings.h"
+#include "module/global_table.h"
+#include "parser/specifications.h"
+#include "symtab/hashtable.h"
+#include "symtab/local_symbols.h"
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
 
-void report_module(int16_t) {}
-uint32_t find_non_unique_names(LocalSymbol **) { return 0; }
-void check_common_portability(LocalSymbol **, uint32_t) {}
-void print_usage_list(LocalSymbol **, uint32_t, unsigned, const char *, const char *) {}
+namespace {
+
+// Name lists wrap before a line would pass this column.
+constexpr size_t wrap_column = 78;
+
+// Storage units of each type, by TypeCode: the COMMON check compares them.
+constexpr uint8_t type_size[type_code_count] = {0, 4, 4, 8, 8, 4, 1, 4, 0, 0, 0, 0, 0, 0};
+
+unsigned storage_units(uint8_t type) { return type < type_code_count ? type_size[type] : 0; }
+
+// Names shown with an implicit type, for the footnote that explains the star.
+struct ReportState {
+    uint32_t undeclared;
+};
+ReportState report_state;
+
+// The star after a type that was never declared; every star shown is
+// counted for the footnote.
+const char *undeclared_mark(const LocalSymbol &e) {
+    if (e.type != type_undf) return "";
+    report_state.undeclared++;
+    return "*";
+}
+
+// Ends the line first when the next name would run past the wrap column.
+void advance_column(size_t &running, const char *name) {
+    size_t width = std::max<size_t>(std::strlen(name), 10) + 9;
+    running += width;
+    if (running > wrap_column) {
+        std::fprintf(run.list_file, "\n");
+        running = width;
+    }
+}
+
+void print_name_list(LocalSymbol *const *list, size_t count, bool with_types) {
+    FILE *out = run.list_file;
+    std::fprintf(out, "\n");
+    size_t running = 0;
+    for (size_t i = 0; i < count; i++) {
+        const LocalSymbol &e = *list[i];
+        advance_column(running, e.name);
+        std::fprintf(out, "%10s", e.name);
+        if (!with_types)
+            std::fprintf(out, "%9s", "");
+        else if (has_flag(e, sym::intrinsic))
+            std::fprintf(out, ": intrns ");
+        else
+            std::fprintf(out, ": %4s%1s  ", type_name(symbol_type(e)), undeclared_mark(e));
+    }
+    std::fprintf(out, "\n");
+}
+
+void print_name_list(const std::vector<LocalSymbol *> &list, bool with_types) {
+    print_name_list(list.data(), list.size(), with_types);
+}
+
+void print_variable_table(const std::vector<LocalSymbol *> &list) {
+    FILE *out = run.list_file;
+    std::fprintf(out, "\n ");
+    for (int column = 0; column < 4; column++) std::fprintf(out, "%5sName Type Dims", "");
+    for (size_t i = 0; i < list.size(); i++) {
+        const LocalSymbol &e = *list[i];
+        std::fprintf(out, i % 4 == 0 ? "\n" : " ");
+        std::fprintf(out, "%10s", e.name);
+        std::fprintf(out, " %4s%1s", type_name(symbol_type(e)), undeclared_mark(e));
+        if (has_flag(e, sym::array))
+            std::fprintf(out, " %ld", static_cast<long>(dimension_count(e.info)));
+        else
+            std::fprintf(out, "%2s", "");
+    }
+    std::fprintf(out, "\n");
+}
+
+void print_undeclared_footnote() {
+    std::fprintf(run.list_file, "\n* Variable not declared.");
+    std::fprintf(run.list_file, " Type has been implicitly defined.\n");
+}
+
+// Refills the list with the local entries, in table order, that keep
+// accepts; returns how many there are.
+template <typename Keep>
+size_t collect(std::vector<LocalSymbol *> &list, Keep keep) {
+    list.clear();
+    for (uint32_t i = 0; i < symbols.local.count; i++)
+        if (keep(symbols.local[i])) list.push_back(&symbols.local[i]);
+    return list.size();
+}
+
+void sort_list(std::vector<LocalSymbol *> &list) { sort_by_name(list.data(), static_cast<uint32_t>(list.size())); }
+
+bool is_standard_character(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// Built-in names begin with '%' and are the checker's, not the program's.
+bool has_nonstandard_character(const char *name) {
+    if (name[0] == '%') return false;
+    for (const char *p = name; *p != '\0'; p++)
+        if (!is_standard_character(*p)) return true;
+    return false;
+}
+
+struct ModuleFacts {
+    const char *name;
+    const LocalSymbol *entry;   // none if the name never got a local entry
+    TypeCode type;
+    bool is_function;
+};
+
+// A module whose name has no local entry is reported as a non-function of
+// unknown type rather than read through a missing entry.
+ModuleFacts module_facts(int16_t module_slot) {
+    ModuleFacts m{};
+    m.name = slot_name(static_cast<uint16_t>(module_slot));
+    m.entry = names.slots[module_slot].loc;
+    if (m.entry == nullptr) {
+        m.type = type_undf;
+        m.is_function = false;
+        return m;
+    }
+    m.type = symbol_type(*m.entry);
+    m.is_function = m.type != type_prog && m.type != type_subr && m.type != type_comm && m.type != type_data;
+    return m;
+}
+
+void print_module_header(const ModuleFacts &m, std::vector<LocalSymbol *> &list) {
+    FILE *out = run.list_file;
+    collect(list, [](const LocalSymbol &e) { return has_flag(e, sym::entry); });
+    sort_list(list);
+    std::fprintf(out, "\n\nModule %s:", m.name);
+    if (m.is_function) std::fprintf(out, " func:");
+    std::fprintf(out, " %4s", type_name(m.type));
+    if (m.entry != nullptr && m.entry->type == type_undf) {
+        std::fprintf(out, "*");
+        report_state.undeclared++;
+    }
+    std::fprintf(out, "\n");
+    if (list.size() > 1) {
+        std::fprintf(out, "\nEntry Points\n");
+        print_name_list(list, false);
+    }
+}
+
+void print_class_list(std::vector<LocalSymbol *> &list, uint8_t storage_class, const char *title) {
+    if (collect(list, [storage_class](const LocalSymbol &e) { return e.storage_class == storage_class; }) == 0)
+        return;
+    sort_list(list);
+    std::fprintf(run.list_file, "%s", title);
+    print_name_list(list, true);
+}
+
+void report_common_blocks(std::vector<LocalSymbol *> &list) {
+    if (collect(list, [](const LocalSymbol &e) { return e.storage_class == class_common; }) == 0) return;
+    sort_list(list);
+    if (settings.symtab) {
+        std::fprintf(run.list_file, "\nCommon blocks referenced:\n");
+        print_name_list(list, false);
+    }
+    if (settings.portability) check_common_portability(list.data(), static_cast<uint32_t>(list.size()));
+}
+
+struct VariableCounts {
+    uint32_t arguments_set;
+    uint32_t common_set;
+};
+
+// The variables of the module; a function's own name is its result
+// variable, the name of any other module is not a variable of it.
+VariableCounts collect_variables(std::vector<LocalSymbol *> &list, const ModuleFacts &m) {
+    VariableCounts counts{};
+    collect(list, [&](const LocalSymbol &e) {
+        if (e.storage_class != class_variable) return false;
+        if (has_flag(e, sym::entry) && !m.is_function) return false;
+        if (has_flag(e, sym::argument) && has_flag(e, sym::set)) counts.arguments_set++;
+        if (has_flag(e, sym::in_common) && has_flag(e, sym::set)) counts.common_set++;
+        return true;
+    });
+    sort_list(list);
+    return counts;
+}
+
+void report_usage(const std::vector<LocalSymbol *> &vars, const VariableCounts &counts, const ModuleFacts &m) {
+    FILE *out = run.list_file;
+    uint32_t n = static_cast<uint32_t>(vars.size());
+    if (settings.symtab || settings.list) std::fprintf(out, "\n");
+    print_usage_list(vars.data(), n, 0, "declared but never referenced", m.name);
+    print_usage_list(vars.data(), n, 2, "set but never used", m.name);
+    print_usage_list(vars.data(), n, 5, "used before set", m.name);
+    print_usage_list(vars.data(), n, 7, "may be used before set", m.name);
+    if (m.is_function && settings.novice <= 4) {
+        if (counts.arguments_set > 0) std::fprintf(out, "\nFunction %s modifies some of its arguments", m.name);
+        if (counts.common_set > 0) std::fprintf(out, "\nFunction %s modifies some common variables", m.name);
+    }
+    if (settings.symtab || settings.list) std::fprintf(out, "\n");
+}
+
+// EXTERNAL procedures and statement functions never referenced as functions
+// need no type; intrinsics have theirs.
+void report_undeclared_types(std::vector<LocalSymbol *> &list, const ModuleFacts &m) {
+    size_t n = collect(list, [](const LocalSymbol &e) {
+        if (e.type != type_undf || has_flag(e, sym::intrinsic)) return false;
+        return !(has_flag(e, sym::external) && !has_flag(e, sym::invoked_as_function));
+    });
+    if (n == 0) return;
+    sort_list(list);
+    std::fprintf(run.list_file, "\nIdentifiers of undeclared type in module %s:", m.name);
+    print_name_list(list, false);
+}
+
+void report_standard_names(std::vector<LocalSymbol *> &list, const ModuleFacts &m) {
+    if (collect(list, [](const LocalSymbol &e) { return std::strlen(e.name) > 6; }) > 0) {
+        sort_list(list);
+        run.warning_count++;
+        std::fprintf(run.list_file, "\nNames longer than 6 chars in module %s (nonstandard):", m.name);
+        print_name_list(list, false);
+    }
+    if (collect(list, [](const LocalSymbol &e) { return has_nonstandard_character(e.name); }) > 0) {
+        sort_list(list);
+        run.warning_count++;
+        std::fprintf(run.list_file, "\nNames containing nonstandard characters in module %s:", m.name);
+        print_name_list(list, false);
+    }
+}
+
+void report_non_unique_names(std::vector<LocalSymbol *> &list, const ModuleFacts &m) {
+    list.assign(symbols.local.count, nullptr);
+    list.resize(find_non_unique_names(list.data()));
+    if (list.empty()) return;
+    sort_list(list);
+    std::fprintf(run.list_file, "\nIdentifiers which are not unique in first six chars in module %s:", m.name);
+    print_name_list(list, false);
+}
+
+// Dummy arguments referenced with parentheses but never dimensioned are
+// taken for functions; most likely they are arrays.
+void report_possible_arrays(std::vector<LocalSymbol *> &list, const ModuleFacts &m) {
+    size_t n = collect(list, [](const LocalSymbol &e) {
+        return has_flag(e, sym::argument) && has_flag(e, sym::external) && e.type != type_subr &&
+               !has_flag(e, sym::declared_external);
+    });
+    if (n == 0) return;
+    sort_list(list);
+    run.warning_count++;
+    std::fprintf(run.list_file, "\nWarning in module %s: possibly undeclared array%s:", m.name, n == 1 ? "" : "s");
+    print_name_list(list, false);
+}
+
+// Each ring is reported once, from its member first in the table.
+void report_mixed_equivalence(std::vector<LocalSymbol *> &ring, const ModuleFacts &m) {
+    report_state.undeclared = 0;
+    bool first_group = true;
+    for (uint32_t i = 0; i < symbols.local.count; i++) {
+        LocalSymbol &e = symbols.local[i];
+        if (e.storage_class != class_variable || e.equiv_link == &e) continue;
+        ring.clear();
+        bool seen_earlier = false;
+        LocalSymbol *p = &e;
+        // A ring never holds more members than the table has entries.
+        do {
+            if (p->index < e.index) {
+                seen_earlier = true;
+                break;
+            }
+            ring.push_back(p);
+            p = p->equiv_link;
+        } while (p != &e && p != nullptr && ring.size() < symbols.local.count);
+        if (seen_earlier) continue;
+        TypeCode t = symbol_type(*ring[0]);
+        bool mixed = std::any_of(ring.begin(), ring.end(), [t](const LocalSymbol *q) { return symbol_type(*q) != t; });
+        if (!mixed) continue;
+        sort_list(ring);
+        if (first_group) {
+            std::fprintf(run.list_file, "\nMixed types equivalenced in module %s", m.name);
+            std::fprintf(run.list_file, " (not portable):");
+            first_group = false;
+        } else {
+            std::fprintf(run.list_file, " and");
+        }
+        print_name_list(ring, true);
+    }
+    if (report_state.undeclared > 0) print_undeclared_footnote();
+}
+
+}  // namespace
+
+void sort_by_name(LocalSymbol **list, uint32_t count) {
+    std::stable_sort(list, list + count,
+                     [](const LocalSymbol *a, const LocalSymbol *b) { return std::strcmp(a->name, b->name) < 0; });
+}
+
+void report_module(int16_t module_slot) {
+    record_resource_marks();
+    if (module_slot < 0) return;
+    ModuleFacts m = module_facts(module_slot);
+    report_state.undeclared = 0;
+    std::vector<LocalSymbol *> list;
+    list.reserve(symbols.local.count);
+
+    if (settings.symtab) {
+        print_module_header(m, list);
+        print_class_list(list, class_subprog, "\nExternal subprograms referenced:\n");
+        print_class_list(list, class_stmt_fun, "\nStatement functions defined:\n");
+    }
+    if (settings.symtab || settings.portability) report_common_blocks(list);
+    if (settings.symtab || settings.usage) {
+        std::vector<LocalSymbol *> vars;
+        VariableCounts counts = collect_variables(vars, m);
+        if (settings.symtab && !vars.empty()) {
+            std::fprintf(run.list_file, "\nVariables:\n ");
+            print_variable_table(vars);
+        }
+        if (settings.symtab && report_state.undeclared > 0) print_undeclared_footnote();
+        if (settings.usage) report_usage(vars, counts, m);
+    }
+    if (settings.declare || specs.implicit_none_seen) report_undeclared_types(list, m);
+    if (settings.f77) report_standard_names(list, m);
+    if (settings.sixchar) report_non_unique_names(list, m);
+    if (settings.novice <= 2) report_possible_arrays(list, m);
+    if (settings.portability) report_mixed_equivalence(list, m);
+}
+
+uint32_t find_non_unique_names(LocalSymbol **list) {
+    uint32_t n = 0;
+    for (uint32_t i = 0; i < symbols.local.count; i++) {
+        LocalSymbol &e = symbols.local[i];
+        bool common = e.storage_class == class_common;
+        uint32_t h = hash_name(e.name);
+        // Names alike in six characters share a home slot and one run of
+        // occupied slots; the walk ends at the run's end, or after one turn
+        // of a table with no empty slot.
+        for (unsigned probes = 0; probes < hash_slots; probes++, h = rehash(h)) {
+            const HashEntry &s = names.slots[h % hash_slots];
+            if (s.name == nullptr) break;
+            const LocalSymbol *other = common ? s.Cloc : s.loc;
+            if (other != nullptr && std::strcmp(s.name, e.name) != 0 && std::strncmp(s.name, e.name, 6) == 0) {
+                list[n++] = &e;
+                break;
+            }
+        }
+    }
+    return n;
+}
+
+void check_common_portability(LocalSymbol *const *blocks, uint32_t count) {
+    FILE *out = run.list_file;
+    for (uint32_t b = 0; b < count; b++) {
+        const LocalSymbol &block = *blocks[b];
+        const CommonListHeader *h = block.common_header;
+        if (h == nullptr || h->var_count == 0) continue;
+        const char *module = module_name(h->module);
+        unsigned line = h->line;
+        unsigned previous = storage_units(h->vars[0].type);
+        bool seen_char = false, seen_other = false;
+        for (uint32_t k = 0; k < h->var_count; k++) {
+            uint8_t type = h->vars[k].type;
+            (type == type_char ? seen_char : seen_other) = true;
+            if (seen_char && seen_other) {
+                std::fprintf(out, "\nCommon block %s line %u module %s has mixed", block.name, line, module);
+                std::fprintf(out, "\n  character and non-character variables");
+                std::fprintf(out, " (may not be portable)");
+                break;
+            }
+            unsigned units = storage_units(type);
+            if (units > previous) {
+                std::fprintf(out, "\nCommon block %s line %u module %s has long data type", block.name, line, module);
+                std::fprintf(out, "\n  following short data type (may not be portable)");
+                break;
+            }
+            previous = units;
+        }
+    }
+}
+
+void print_usage_list(LocalSymbol *const *list, uint32_t count, unsigned pattern, const char *phrase,
+                      const char *module_name) {
+    FILE *out = run.list_file;
+    bool shown = false, dummy_shown = false;
+    size_t running = 0;
+    for (uint32_t i = 0; i < count; i++) {
+        const LocalSymbol &e = *list[i];
+        if (has_flag(e, sym::in_common)) continue;
+        if (has_flag(e, sym::argument) && pattern != 0) continue;
+        if (has_flag(e, sym::parameter) && has_flag(e, sym::include_parameter) && pattern == 2) continue;
+        if (has_flag(e, sym::entry) && pattern == 2) continue;
+        unsigned state = (has_flag(e, sym::used) ? 4 : 0) + (has_flag(e, sym::set) ? 2 : 0) +
+                         (has_flag(e, sym::used_before_set) ? 1 : 0);
+        if (state != pattern) continue;
+        if (!shown) std::fprintf(out, "\nVariables %s in module %s:\n", phrase, module_name);
+        shown = true;
+        advance_column(running, e.name);
+        bool dummy = has_flag(e, sym::argument);
+        dummy_shown = dummy_shown || dummy;
+        std::fprintf(out, "%10s", e.name);
+        std::fprintf(out, "%-9s", dummy ? "*" : "");
+    }
+    if (dummy_shown) std::fprintf(out, "\n  * Dummy argument");
+    if (shown) std::fprintf(out, "\n");
+}

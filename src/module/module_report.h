@@ -5,8 +5,22 @@
 
 struct LocalSymbol;
 
+// The whole report on the module named in the slot; the switches decide
+// which sections appear.
 void report_module(int16_t module_slot);
+
+// Fills list with the local entries whose name clashes with another local
+// name in its first six characters, in table order; returns their number.
+// The list must hold as many entries as the local table.
 uint32_t find_non_unique_names(LocalSymbol **list);
-void check_common_portability(LocalSymbol **blocks, uint32_t count);
-void print_usage_list(LocalSymbol **list, uint32_t count, unsigned pattern, const char *phrase,
+
+// The portability warnings on the module's COMMON blocks, given sorted.
+void check_common_portability(LocalSymbol *const *blocks, uint32_t count);
+
+// One usage section: the variables of the list whose used, set and
+// used-before-set state equals the pattern.
+void print_usage_list(LocalSymbol *const *list, uint32_t count, unsigned pattern, const char *phrase,
                       const char *module_name);
+
+// Sorts by name, ascending byte-wise; equal names keep their order.
+void sort_by_name(LocalSymbol **list, uint32_t count);
