@@ -191,20 +191,22 @@ void finish_run() {
 void print_resource_usage() {
     FILE *out = run.list_file;
     // The global figures are those at the end of the run, which also covers
-    // a run that only read project files.
+    // a run that only read project files. Tables that grow report the sizes
+    // they reached as their capacities.
     unsigned long local_names_high = symbol_usage.local_names_high;
-    unsigned long global_names = string_space_size - names.global_string_bottom;
+    unsigned long global_names = static_cast<unsigned long>(global_name_bytes());
     unsigned long local_symbols_high = symbol_usage.local_symbols_high, global_symbols = symbols.global.count;
     unsigned long token_space_high = symbol_usage.token_space_high;
+    bool grown = names.growing;
     std::fprintf(out, "\nMax namestring space used = %lu local, %lu global out of %lu chars", local_names_high,
-                 global_names, static_cast<unsigned long>(string_space_size));
+                 global_names, grown ? local_names_high + global_names : static_cast<unsigned long>(string_space_size));
     std::fprintf(out, "\nMax local symbols used =  %lu out of %lu available", local_symbols_high,
-                 static_cast<unsigned long>(max_local_symbols));
+                 grown ? local_symbols_high : static_cast<unsigned long>(max_local_symbols));
     std::fprintf(out, "\nMax global symbols used = %lu out of %lu available", global_symbols,
-                 static_cast<unsigned long>(max_global_symbols));
+                 grown ? global_symbols : static_cast<unsigned long>(max_global_symbols));
     std::fprintf(out, "\nMax tokenlist space used = %lu out of %lu available", token_space_high,
-                 static_cast<unsigned long>(token_space_size));
-    std::fprintf(out, "\nIdentifier hashtable size = %6lu", static_cast<unsigned long>(hash_slots));
+                 grown ? token_space_high : static_cast<unsigned long>(token_space_size));
+    std::fprintf(out, "\nIdentifier hashtable size = %6lu", static_cast<unsigned long>(names.slot_count));
     std::fprintf(out, "\nKeyword hashtable size = %6lu", static_cast<unsigned long>(keyword_slots));
     std::fprintf(out, "\nIntrinsic function hashtable size=%6lu, clash count=%lu",
                  static_cast<unsigned long>(intrinsic_slots), static_cast<unsigned long>(run.intrinsic_clashes));
@@ -237,6 +239,7 @@ int run_main(int argc, char **argv) {
             print_help();
             continue;
         }
+        if (settings.growtables) enable_growing_tables();
         process_file_argument(arg);
     }
 
@@ -251,6 +254,7 @@ int run_main(int argc, char **argv) {
             else if (settings.verbose)
                 print_stderr("\nProject file is %s\n", stdin_project_name);
         }
+        if (settings.growtables) enable_growing_tables();
         run.input_file = stdin;
         run.project_input = false;
         check_source_file(stdin_name);
@@ -260,5 +264,5 @@ int run_main(int argc, char **argv) {
     std::fprintf(run.list_file, "\n");
     if (settings.resources) print_resource_usage();
     std::fflush(run.list_file);
-    std::exit(0);
+    std::exit(settings.status && run.findings != 0 ? 2 : 0);
 }
