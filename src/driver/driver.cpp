@@ -23,6 +23,37 @@ Run run;
 namespace {
 
 const char *const banner_text = "LINTARO Version 2.4 August 1991";
+const char *const version_text = "lintaro 2.4\n";
+const char *const usage_text =
+    "Usage: lintaro [switch | setting | file]...\n"
+    "Check Fortran 77 source files (fixed form, default extension .f) and\n"
+    "project files (.prj); with no file, check standard input.\n"
+    "\n"
+    "  -name, -noname     turn a switch on or off (-f77, -usage, -list, ...)\n"
+    "  -name=value        a setting (-columns=80, -novice=3, -output=run)\n"
+    "  ?                  list every switch and setting with its value\n"
+    "  --help             print this text\n"
+    "  --version          print the version\n"
+    "\n"
+    "Switches and settings apply to the files named after them; the first\n"
+    "three characters of a name decide. Each can also be set in the\n"
+    "environment as LINTARO_NAME. Exit status: 0 after a complete run,\n"
+    "1 after a fatal condition, 2 under -status when anything was reported.\n"
+    "See lintaro(1).\n";
+
+// --help and --version answer on standard output, before anything else.
+void answer_gnu_options(int argc, char **argv) {
+    for (int i = 1; i < argc; i++) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(usage_text, stdout);
+            std::exit(0);
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::fputs(version_text, stdout);
+            std::exit(0);
+        }
+    }
+}
 const char *const source_extension = ".f";
 const char *const project_extension = ".prj";
 const char *const stdin_project_name = "lintaro.prj";
@@ -214,6 +245,7 @@ void print_resource_usage() {
 }
 
 int run_main(int argc, char **argv) {
+    answer_gnu_options(argc, argv);
     run.list_file = stdout;
     run.project_file = nullptr;
     run.error_count = run.warning_count = 0;
