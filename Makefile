@@ -25,6 +25,8 @@ demo: all
 	  echo "==== build/lintaro -f77 $$f"; \
 	  build/lintaro -f77 $$f; \
 	done
+	@echo "==== build/lintaro examples/program/main.f examples/program/solve.f"
+	@build/lintaro examples/program/main.f examples/program/solve.f
 
 check:
 	@bash scripts/setup-deps --quiet-if-present
