@@ -1,0 +1,3 @@
+      SUBROUTINE B
+      X = 1.0
+      END
