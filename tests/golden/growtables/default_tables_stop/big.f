@@ -1,0 +1,1 @@
+../beyond_every_table/big.f
