@@ -94,9 +94,11 @@ void clear_slot(HashEntry &e) { e = HashEntry{}; }
 void rebuild_from_globals() {
     for (uint32_t i = 0; i < names.slot_count; i++) clear_slot(names.slots[i]);
     names.tombstones = 0;
+    names.live = 0;
     for (uint32_t i = 0; i < symbols.global.count; i++) {
         GlobalSymbol &g = symbols.global[i];
         HashEntry &e = names.slots[find_slot(g.name)];
+        if (slot_is_free(e)) names.live++;
         e.name = g.name;
         if (g.storage_class == class_common)
             e.Cglob = &g;
@@ -122,10 +124,21 @@ void reset_used_slots() {
             clear_slot(e);
             e.name = tombstone_name;
             names.tombstones++;
+            names.live--;
         }
     }
     names.touched.clear();
     if (names.tombstones > names.slot_count / 4) rebuild_from_globals();
+}
+
+// A name takes a free slot. Tables that grow stop at 15/16 of their slots:
+// probing a table fuller than that would take time out of proportion, and
+// the limit of the slot number leaves no larger table to move to.
+void occupy_slot(uint16_t slot) {
+    if (!names.growing) return;
+    if (names.slots[slot].name == tombstone_name) names.tombstones--;
+    if (++names.live > names.slot_count - names.slot_count / 16) fatal("\noops: out of hash table space\n");
+    note_slot_use(slot);
 }
 
 }  // namespace
@@ -136,7 +149,7 @@ uint16_t find_slot(const char *text) {
     // instead of looping.
     int32_t first_free = -1;
     for (uint32_t probes = 0; probes < names.slot_count; probes++) {
-        uint16_t slot = static_cast<uint16_t>(h % names.slot_count);
+        uint16_t slot = static_cast<uint16_t>(slot_of(h));
         const char *name = names.slots[slot].name;
         if (name == nullptr) return first_free >= 0 ? static_cast<uint16_t>(first_free) : slot;
         if (name == tombstone_name) {
@@ -154,12 +167,12 @@ uint16_t enter_identifier(const char *text) {
     uint16_t slot = find_slot(text);
     HashEntry &e = names.slots[slot];
     if (slot_is_free(e)) {
+        occupy_slot(slot);
         e.name = store_local_string(text);
         e.loc = nullptr;
         e.glob = nullptr;
         e.Cloc = nullptr;
         e.Cglob = nullptr;
-        note_slot_use(slot);
     }
     return slot;
 }
@@ -168,12 +181,12 @@ void enter_fixed_name(Token *token, const char *text) {
     uint16_t slot = find_slot(text);
     HashEntry &e = names.slots[slot];
     if (slot_is_free(e)) {
+        occupy_slot(slot);
         e.name = text;
         e.loc = nullptr;
         e.glob = nullptr;
         e.Cloc = nullptr;
         e.Cglob = nullptr;
-        note_slot_use(slot);
     }
     token->tclass = tok_identifier;
     token->value.integer = static_cast<int16_t>(slot);

@@ -35,6 +35,7 @@ struct NameTables {
     bool growing;
     std::vector<uint16_t> touched;
     uint32_t tombstones;
+    uint32_t live;                 // slots holding a name
     uint64_t global_string_bytes;  // bytes of global names kept
 };
 extern NameTables names;
@@ -47,6 +48,21 @@ inline bool slot_is_free(const HashEntry &e) { return e.name == nullptr || e.nam
 uint32_t hash_text(const char *text);
 uint32_t hash_name(const char *text);
 inline uint32_t rehash(uint32_t h) { return h + 1; }
+// The slot a probe value stands for. Tables that grow scatter the probe
+// values first: names that differ only in a few characters have nearby
+// XOR hashes, which would pile up in long runs of a large table. Equal
+// hashes still give equal probe sequences, which the six-character check
+// relies on.
+inline uint32_t slot_of(uint32_t h) {
+    if (names.growing) {
+        h ^= h >> 16;
+        h *= 0x85ebca6bu;
+        h ^= h >> 13;
+        h *= 0xc2b2ae35u;
+        h ^= h >> 16;
+    }
+    return h % names.slot_count;
+}
 uint16_t find_slot(const char *text);
 uint16_t enter_identifier(const char *text);
 void enter_fixed_name(Token *token, const char *text);
