@@ -2,11 +2,15 @@
 # make demo   build it and run it on the programs in examples/
 # make check  normal and sanitizer builds with -Werror, each running the whole suite
 # make bench  run the benchmarks
+# make install  install the program and its manual page under PREFIX
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
+PREFIX ?= /usr/local
+# The program to install; a test installs its own build without rebuilding.
+BIN ?= build/lintaro
 
-.PHONY: all deps demo check bench clean
+.PHONY: all deps demo check bench clean install
 
 all:
 	@bash scripts/setup-deps --quiet-if-present
@@ -21,6 +25,8 @@ demo: all
 	  echo "==== build/lintaro -f77 $$f"; \
 	  build/lintaro -f77 $$f; \
 	done
+	@echo "==== build/lintaro examples/program/main.f examples/program/solve.f"
+	@build/lintaro examples/program/main.f examples/program/solve.f
 
 check:
 	@bash scripts/setup-deps --quiet-if-present
@@ -33,6 +39,11 @@ check:
 
 bench: all
 	bash bench/run
+
+install: $(if $(filter build/lintaro,$(BIN)),all)
+	install -d $(DESTDIR)$(PREFIX)/bin $(DESTDIR)$(PREFIX)/share/man/man1
+	install -m 755 $(BIN) $(DESTDIR)$(PREFIX)/bin/lintaro
+	install -m 644 doc/lintaro.1 $(DESTDIR)$(PREFIX)/share/man/man1/lintaro.1
 
 clean:
 	rm -rf build build-check build-asan

@@ -23,6 +23,37 @@ Run run;
 namespace {
 
 const char *const banner_text = "LINTARO Version 2.4 August 1991";
+const char *const version_text = "lintaro 2.4\n";
+const char *const usage_text =
+    "Usage: lintaro [switch | setting | file]...\n"
+    "Check Fortran 77 source files (fixed form, default extension .f) and\n"
+    "project files (.prj); with no file, check standard input.\n"
+    "\n"
+    "  -name, -noname     turn a switch on or off (-f77, -usage, -list, ...)\n"
+    "  -name=value        a setting (-columns=80, -novice=3, -output=run)\n"
+    "  ?                  list every switch and setting with its value\n"
+    "  --help             print this text\n"
+    "  --version          print the version\n"
+    "\n"
+    "Switches and settings apply to the files named after them; the first\n"
+    "three characters of a name decide. Each can also be set in the\n"
+    "environment as LINTARO_NAME. Exit status: 0 after a complete run,\n"
+    "1 after a fatal condition, 2 under -status when anything was reported.\n"
+    "See lintaro(1).\n";
+
+// --help and --version answer on standard output, before anything else.
+void answer_gnu_options(int argc, char **argv) {
+    for (int i = 1; i < argc; i++) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(usage_text, stdout);
+            std::exit(0);
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::fputs(version_text, stdout);
+            std::exit(0);
+        }
+    }
+}
 const char *const source_extension = ".f";
 const char *const project_extension = ".prj";
 const char *const stdin_project_name = "lintaro.prj";
@@ -191,20 +222,22 @@ void finish_run() {
 void print_resource_usage() {
     FILE *out = run.list_file;
     // The global figures are those at the end of the run, which also covers
-    // a run that only read project files.
+    // a run that only read project files. Tables that grow report the sizes
+    // they reached as their capacities.
     unsigned long local_names_high = symbol_usage.local_names_high;
-    unsigned long global_names = string_space_size - names.global_string_bottom;
+    unsigned long global_names = static_cast<unsigned long>(global_name_bytes());
     unsigned long local_symbols_high = symbol_usage.local_symbols_high, global_symbols = symbols.global.count;
     unsigned long token_space_high = symbol_usage.token_space_high;
+    bool grown = names.growing;
     std::fprintf(out, "\nMax namestring space used = %lu local, %lu global out of %lu chars", local_names_high,
-                 global_names, static_cast<unsigned long>(string_space_size));
+                 global_names, grown ? local_names_high + global_names : static_cast<unsigned long>(string_space_size));
     std::fprintf(out, "\nMax local symbols used =  %lu out of %lu available", local_symbols_high,
-                 static_cast<unsigned long>(max_local_symbols));
+                 grown ? local_symbols_high : static_cast<unsigned long>(max_local_symbols));
     std::fprintf(out, "\nMax global symbols used = %lu out of %lu available", global_symbols,
-                 static_cast<unsigned long>(max_global_symbols));
+                 grown ? global_symbols : static_cast<unsigned long>(max_global_symbols));
     std::fprintf(out, "\nMax tokenlist space used = %lu out of %lu available", token_space_high,
-                 static_cast<unsigned long>(token_space_size));
-    std::fprintf(out, "\nIdentifier hashtable size = %6lu", static_cast<unsigned long>(hash_slots));
+                 grown ? token_space_high : static_cast<unsigned long>(token_space_size));
+    std::fprintf(out, "\nIdentifier hashtable size = %6lu", static_cast<unsigned long>(names.slot_count));
     std::fprintf(out, "\nKeyword hashtable size = %6lu", static_cast<unsigned long>(keyword_slots));
     std::fprintf(out, "\nIntrinsic function hashtable size=%6lu, clash count=%lu",
                  static_cast<unsigned long>(intrinsic_slots), static_cast<unsigned long>(run.intrinsic_clashes));
@@ -212,6 +245,7 @@ void print_resource_usage() {
 }
 
 int run_main(int argc, char **argv) {
+    answer_gnu_options(argc, argv);
     run.list_file = stdout;
     run.project_file = nullptr;
     run.error_count = run.warning_count = 0;
@@ -237,6 +271,7 @@ int run_main(int argc, char **argv) {
             print_help();
             continue;
         }
+        if (settings.growtables) enable_growing_tables();
         process_file_argument(arg);
     }
 
@@ -251,6 +286,7 @@ int run_main(int argc, char **argv) {
             else if (settings.verbose)
                 print_stderr("\nProject file is %s\n", stdin_project_name);
         }
+        if (settings.growtables) enable_growing_tables();
         run.input_file = stdin;
         run.project_input = false;
         check_source_file(stdin_name);
@@ -260,5 +296,5 @@ int run_main(int argc, char **argv) {
     std::fprintf(run.list_file, "\n");
     if (settings.resources) print_resource_usage();
     std::fflush(run.list_file);
-    std::exit(0);
+    std::exit(settings.status && run.findings != 0 ? 2 : 0);
 }

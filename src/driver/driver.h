@@ -14,6 +14,7 @@ struct Run {
     bool project_input;
     const char *top_file_name;     // the top-level file, unchanged while includes are read
     uint32_t intrinsic_clashes;
+    uint32_t findings;             // errors, warnings and report findings of the whole run
 };
 extern Run run;
 

@@ -29,6 +29,7 @@ void print_message(uint16_t line, uint16_t col, const char *text, const char *ki
 
 void report_error(uint16_t line, uint16_t col, const char *text) {
     run.error_count++;
+    run.findings++;
     print_message(line, col, text, "Error");
 }
 
@@ -36,16 +37,19 @@ void report_error_here(const char *text) { report_error(reader.curr_line, reader
 
 void report_warning(uint16_t line, uint16_t col, const char *text) {
     run.warning_count++;
+    run.findings++;
     print_message(line, col, text, "Warning");
 }
 
 void report_nonstandard(uint16_t line, uint16_t col) {
     run.warning_count++;
+    run.findings++;
     print_message(line, col, "Nonstandard syntax", "Warning");
 }
 
 void report_nonportable(uint16_t line, uint16_t col, const char *text) {
     run.warning_count++;
+    run.findings++;
     print_message(line, col, text, "Nonportable usage");
 }
 

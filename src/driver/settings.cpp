@@ -11,6 +11,8 @@ Settings settings;
 
 void reset_settings() { settings = Settings{}; }
 
+bool one_line_messages() { return settings.messages != nullptr && std::strcmp(settings.messages, "oneline") == 0; }
+
 namespace {
 
 struct SwitchRow {
@@ -47,6 +49,8 @@ constexpr SwitchRow switch_table[] = {
     {"sixchar", &Settings::sixchar, "catch nonunique names"},
     {"usage", &Settings::usage, "check var set/used status"},
     {"verbose", &Settings::verbose, "verbose output"},
+    {"growtables", &Settings::growtables, "let tables grow as needed"},
+    {"status", &Settings::status, "exit 2 if anything reported"},
     {"debug", &Settings::debug, "debug latest code"},
     {"global", &Settings::global, "debug global symtab info"},
     {"grammar", &Settings::grammar, "debug printout in parser"},
@@ -65,6 +69,8 @@ constexpr NumericRow numeric_table[] = {
 
 constexpr StringRow string_table[] = {
     {"output", &Settings::output, "output file name"},
+    {"include", &Settings::include, "include file directories"},
+    {"messages", &Settings::messages, "oneline: one line a message"},
 };
 
 constexpr int significant_chars = 3;

@@ -17,6 +17,8 @@ struct Settings {
     int16_t sixchar = 0;
     int16_t usage = 1;
     int16_t verbose = 1;
+    int16_t growtables = 0;    // tables grow as the program needs them
+    int16_t status = 0;        // exit status 2 when anything was reported
     int16_t debug = 0;
     int16_t global = 0;
     int16_t grammar = 0;
@@ -31,9 +33,14 @@ struct Settings {
     int16_t novice = 1;
 
     const char *output = nullptr;
+    const char *include = nullptr;   // directories searched for INCLUDE files, ':' between them
+    const char *messages = nullptr;  // "oneline": every message as FILE:LINE:COL: KIND: TEXT
     bool output_pending = false;
 };
 extern Settings settings;
+
+// The one-line message style is in force.
+bool one_line_messages();
 
 void reset_settings();
 void apply_env_settings();

@@ -5,6 +5,7 @@
 #include "driver/messages.h"
 #include "driver/settings.h"
 #include "lexer/reader.h"
+#include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -43,14 +44,66 @@ bool being_read(const char *name) {
 
 }  // namespace
 
-void open_include_file(const char *name) {
-    // A directory opens as a stream on some systems but holds no text; it
-    // is refused like a missing file, as on the command line.
+namespace {
+
+// A directory opens as a stream on some systems but holds no text; it is
+// refused like a missing file, as on the command line.
+FILE *open_text_file(const char *path) {
     struct stat info;
-    bool directory = stat(name, &info) == 0 && S_ISDIR(info.st_mode);
-    FILE *stream = directory ? nullptr : std::fopen(name, "r");
+    if (stat(path, &info) == 0 && S_ISDIR(info.st_mode)) return nullptr;
+    return std::fopen(path, "r");
+}
+
+// dir/name in new storage, kept for the run like every file name.
+char *joined_path(const char *dir, size_t dir_length, const char *name) {
+    size_t name_length = std::strlen(name);
+    char *path = static_cast<char *>(std::malloc(dir_length + 1 + name_length + 1));
+    if (path == nullptr) fatal("Out of memory\n");
+    std::memcpy(path, dir, dir_length);
+    path[dir_length] = '/';
+    std::memcpy(path + dir_length + 1, name, name_length + 1);
+    return path;
+}
+
+// Opens an INCLUDE file: as written; else, for a relative name, in the
+// directory of the including file, then in each directory of the include
+// setting in turn. Sets found to the name the file was opened under.
+FILE *find_include_file(const char *name, const char **found) {
+    *found = name;
+    FILE *stream = open_text_file(name);
+    if (stream != nullptr || name[0] == '/') return stream;
+    const char *slash = std::strrchr(current_file_name, '/');
+    if (slash != nullptr) {
+        char *path = joined_path(current_file_name, static_cast<size_t>(slash - current_file_name), name);
+        if ((stream = open_text_file(path)) != nullptr) {
+            *found = path;
+            return stream;
+        }
+        std::free(path);
+    }
+    for (const char *dir = settings.include; dir != nullptr && *dir != '\0';) {
+        const char *end = std::strchr(dir, ':');
+        size_t length = end != nullptr ? static_cast<size_t>(end - dir) : std::strlen(dir);
+        if (length > 0) {
+            char *path = joined_path(dir, length, name);
+            if ((stream = open_text_file(path)) != nullptr) {
+                *found = path;
+                return stream;
+            }
+            std::free(path);
+        }
+        dir = end != nullptr ? end + 1 : dir + length;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void open_include_file(const char *written) {
+    const char *name;
+    FILE *stream = find_include_file(written, &name);
     if (stream == nullptr) {
-        print_stderr("\nerror opening include file %s\n", name);
+        print_stderr("\nerror opening include file %s\n", written);
         return;
     }
     if (settings.list) list_up_to(reader.prev_line_no);

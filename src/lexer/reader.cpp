@@ -38,11 +38,11 @@ char *read_line(char *buffer, int size, FILE *stream) {
     int count = 0;
     int c;
     bool dropped_cr = false;
-    while ((c = std::getc(stream)) != EOF) {
+    while ((c = getc_unlocked(stream)) != EOF) {
         if (c == '\n') break;
         if (c == ctrl_z) {
             // An MS-DOS end-of-file mark: the rest of the file is not text.
-            while (std::getc(stream) != EOF) {
+            while (getc_unlocked(stream) != EOF) {
             }
             buffer[0] = '\0';
             return nullptr;

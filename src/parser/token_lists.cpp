@@ -11,11 +11,15 @@
 
 TokenLists token_lists;
 
-void reset_token_space() { token_lists.token_space_count = 0; }
+void reset_token_space() {
+    token_lists.token_space_count = 0;
+    token_lists.token_space.clear();
+}
 
 Token *alloc_token() {
-    if (token_lists.token_space_count == token_space_size) return nullptr;
-    return &token_lists.token_space[token_lists.token_space_count++];
+    if (token_lists.token_space_count >= token_lists.max_count) return nullptr;
+    token_lists.token_space_count++;
+    return token_lists.token_space.push();
 }
 
 Token *linked_token(uint32_t link) {
@@ -28,7 +32,7 @@ uint32_t add_to_token_list(uint32_t head, const Token &element) {
     if (slot == nullptr) fatal("Out of token space at line %u\n", (unsigned)reader.curr_line);
     *slot = element;
     slot->link = head;
-    return static_cast<uint32_t>(slot - token_lists.token_space) + 1;
+    return token_lists.token_space_count;
 }
 
 static void print_list(const char *format, const char *label, const Token *list) {

@@ -5,12 +5,14 @@
 #include <cstdint>
 #include "lexer/token.h"
 #include "limits.h"
+#include "symtab/chunked_table.h"
 
 // A chain runs through the Tokens' link fields, newest element first. A
 // link holds a slot index plus one, so that 0 means none.
 struct TokenLists {
-    Token token_space[token_space_size];
+    ChunkedTable<Token> token_space;
     uint32_t token_space_count;
+    uint32_t max_count = token_space_size;   // the capacity in force
 };
 extern TokenLists token_lists;
 

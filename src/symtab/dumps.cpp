@@ -18,9 +18,9 @@ long signed_element_count(uint32_t dims_size) { return static_cast<long>(static_
 void dump_hashtable() {
     FILE *out = run.list_file;
     std::fprintf(out, "\n\nContents of hashtable\n");
-    for (unsigned i = 0; i < hash_slots; i++) {
+    for (unsigned i = 0; i < names.slot_count; i++) {
         const HashEntry &s = names.slots[i];
-        if (s.name == nullptr) continue;
+        if (slot_is_free(s)) continue;
         std::fprintf(out, "\n%4d %s", static_cast<int>(i), s.name);
         if (s.loc != nullptr) std::fprintf(out, " loc %d", static_cast<int>(s.loc->index));
         if (s.glob != nullptr) std::fprintf(out, " glob %d", static_cast<int>(s.glob->index));

@@ -6,6 +6,7 @@
 #include "module/global_table.h"
 #include "parser/token_lists.h"
 #include "symtab/local_symbols.h"
+#include <cstdlib>
 #include <cstring>
 
 NameTables names;
@@ -31,72 +32,68 @@ uint32_t hash_name(const char *text) {
     return hash_text_n(text, n);
 }
 
-uint16_t find_slot(const char *text) {
-    uint32_t h = hash_name(text);
-    // A larger build's string space could in principle hold more names than
-    // there are slots; probing then stops after one full turn.
-    for (unsigned probes = 0; probes < hash_slots; probes++) {
-        uint16_t slot = static_cast<uint16_t>(h % hash_slots);
-        const char *name = names.slots[slot].name;
-        if (name == nullptr || std::strcmp(name, text) == 0) return slot;
-        h = rehash(h);
+const char tombstone_name[] = "";
+
+namespace {
+
+HashEntry fixed_slots[hash_slots];
+
+// Name text in blocks that never move. The local pool is reused by every
+// module; the global pool only grows.
+struct NamePool {
+    std::vector<char *> blocks;
+    size_t block = 0, used = 0;
+    uint64_t bytes = 0;  // bytes handed out since the last reuse
+    static constexpr size_t block_size = 64 * 1024;
+
+    char *store(const char *text, const char *failure) {
+        size_t n = std::strlen(text) + 1;
+        if (blocks.empty() || used + n > block_size) {
+            if (n > block_size) {
+                char *own = static_cast<char *>(std::malloc(n));
+                if (own == nullptr) fatal("%s", failure);
+                std::memcpy(own, text, n);
+                bytes += n;
+                return own;
+            }
+            if (!blocks.empty() && block + 1 < blocks.size()) {
+                block++;
+            } else {
+                char *b = static_cast<char *>(std::malloc(block_size));
+                if (b == nullptr) fatal("%s", failure);
+                blocks.push_back(b);
+                block = blocks.size() - 1;
+            }
+            used = 0;
+        }
+        char *p = blocks[block] + used;
+        std::memcpy(p, text, n);
+        used += n;
+        bytes += n;
+        return p;
     }
-    fatal("\noops: out of hash table space\n");
-}
-
-uint16_t enter_identifier(const char *text) {
-    uint16_t slot = find_slot(text);
-    HashEntry &e = names.slots[slot];
-    if (e.name == nullptr) {
-        e.name = store_local_string(text);
-        e.loc = nullptr;
-        e.glob = nullptr;
-        e.Cloc = nullptr;
-        e.Cglob = nullptr;
+    void reuse() {
+        block = 0;
+        used = 0;
+        bytes = 0;
     }
-    return slot;
-}
+};
 
-void enter_fixed_name(Token *token, const char *text) {
-    uint16_t slot = find_slot(text);
-    HashEntry &e = names.slots[slot];
-    if (e.name == nullptr) {
-        e.name = text;
-        e.loc = nullptr;
-        e.glob = nullptr;
-        e.Cloc = nullptr;
-        e.Cglob = nullptr;
+NamePool local_pool, global_pool;
+
+struct SlotsInit {
+    SlotsInit() {
+        names.slots = fixed_slots;
+        names.slot_count = hash_slots;
     }
-    token->tclass = tok_identifier;
-    token->value.integer = static_cast<int16_t>(slot);
-}
+} slots_init;
 
-char *store_local_string(const char *text) {
-    uint32_t length = static_cast<uint32_t>(std::strlen(text));
-    uint32_t p = names.local_string_top;
-    if (static_cast<uint64_t>(p) + length + 1 > names.global_string_bottom) fatal("\noops: out of stringspace\n");
-    names.local_string_top = p + length + 1;
-    std::memcpy(names.string_space + p, text, length + 1);
-    return names.string_space + p;
-}
+void clear_slot(HashEntry &e) { e = HashEntry{}; }
 
-char *store_global_string(const char *text) {
-    uint32_t length = static_cast<uint32_t>(std::strlen(text));
-    if (static_cast<uint64_t>(names.local_string_top) + length + 1 > names.global_string_bottom)
-        fatal("\noops: out of global stringspace.\n");
-    names.global_string_bottom -= length + 1;
-    std::memcpy(names.string_space + names.global_string_bottom, text, length + 1);
-    return names.string_space + names.global_string_bottom;
-}
-
-void reset_global_string_space() { names.global_string_bottom = string_space_size; }
-
-void begin_module_tables() {
-    reset_local_symbols();
-    names.local_string_top = 0;
-    reset_token_space();
-    reset_reference_records();
-    for (HashEntry &e : names.slots) e = HashEntry{};
+// The hash table holds only the global symbols, with no local links.
+void rebuild_from_globals() {
+    for (uint32_t i = 0; i < names.slot_count; i++) clear_slot(names.slots[i]);
+    names.tombstones = 0;
     for (uint32_t i = 0; i < symbols.global.count; i++) {
         GlobalSymbol &g = symbols.global[i];
         HashEntry &e = names.slots[find_slot(g.name)];
@@ -106,5 +103,137 @@ void begin_module_tables() {
         else
             e.glob = &g;
     }
+}
+
+// With tables that grow, a module's reset visits only the slots it used: a
+// slot of a global symbol loses its local links and takes the global copy
+// of its name; any other becomes a tombstone. Once tombstones make up a
+// quarter of the table it is rebuilt, which keeps probing short and costs
+// no more than the names that left them.
+void reset_used_slots() {
+    for (uint16_t slot : names.touched) {
+        HashEntry &e = names.slots[slot];
+        if (slot_is_free(e)) continue;
+        if (e.glob != nullptr || e.Cglob != nullptr) {
+            e.name = e.glob != nullptr ? e.glob->name : e.Cglob->name;
+            e.loc = nullptr;
+            e.Cloc = nullptr;
+        } else {
+            clear_slot(e);
+            e.name = tombstone_name;
+            names.tombstones++;
+        }
+    }
+    names.touched.clear();
+    if (names.tombstones > names.slot_count / 4) rebuild_from_globals();
+}
+
+}  // namespace
+
+uint16_t find_slot(const char *text) {
+    uint32_t h = hash_name(text);
+    // Probing stops after one full turn: a table full of names ends the run
+    // instead of looping.
+    int32_t first_free = -1;
+    for (uint32_t probes = 0; probes < names.slot_count; probes++) {
+        uint16_t slot = static_cast<uint16_t>(h % names.slot_count);
+        const char *name = names.slots[slot].name;
+        if (name == nullptr) return first_free >= 0 ? static_cast<uint16_t>(first_free) : slot;
+        if (name == tombstone_name) {
+            if (first_free < 0) first_free = slot;
+        } else if (std::strcmp(name, text) == 0) {
+            return slot;
+        }
+        h = rehash(h);
+    }
+    if (first_free >= 0) return static_cast<uint16_t>(first_free);
+    fatal("\noops: out of hash table space\n");
+}
+
+uint16_t enter_identifier(const char *text) {
+    uint16_t slot = find_slot(text);
+    HashEntry &e = names.slots[slot];
+    if (slot_is_free(e)) {
+        e.name = store_local_string(text);
+        e.loc = nullptr;
+        e.glob = nullptr;
+        e.Cloc = nullptr;
+        e.Cglob = nullptr;
+        note_slot_use(slot);
+    }
+    return slot;
+}
+
+void enter_fixed_name(Token *token, const char *text) {
+    uint16_t slot = find_slot(text);
+    HashEntry &e = names.slots[slot];
+    if (slot_is_free(e)) {
+        e.name = text;
+        e.loc = nullptr;
+        e.glob = nullptr;
+        e.Cloc = nullptr;
+        e.Cglob = nullptr;
+        note_slot_use(slot);
+    }
+    token->tclass = tok_identifier;
+    token->value.integer = static_cast<int16_t>(slot);
+}
+
+char *store_local_string(const char *text) {
+    if (names.growing) {
+        char *p = local_pool.store(text, "\noops: out of stringspace\n");
+        names.local_string_top = static_cast<uint32_t>(local_pool.bytes > UINT32_MAX ? UINT32_MAX : local_pool.bytes);
+        return p;
+    }
+    uint32_t length = static_cast<uint32_t>(std::strlen(text));
+    uint32_t p = names.local_string_top;
+    if (static_cast<uint64_t>(p) + length + 1 > names.global_string_bottom) fatal("\noops: out of stringspace\n");
+    names.local_string_top = p + length + 1;
+    std::memcpy(names.string_space + p, text, length + 1);
+    return names.string_space + p;
+}
+
+char *store_global_string(const char *text) {
+    if (names.growing) return global_pool.store(text, "\noops: out of global stringspace.\n");
+    uint32_t length = static_cast<uint32_t>(std::strlen(text));
+    if (static_cast<uint64_t>(names.local_string_top) + length + 1 > names.global_string_bottom)
+        fatal("\noops: out of global stringspace.\n");
+    names.global_string_bottom -= length + 1;
+    std::memcpy(names.string_space + names.global_string_bottom, text, length + 1);
+    return names.string_space + names.global_string_bottom;
+}
+
+uint64_t global_name_bytes() { return (string_space_size - names.global_string_bottom) + global_pool.bytes; }
+
+void reset_global_string_space() {
+    names.global_string_bottom = string_space_size;
+    global_pool.reuse();
+}
+
+void begin_module_tables() {
+    reset_local_symbols();
+    reset_token_space();
+    reset_reference_records();
+    names.local_string_top = 0;
+    if (names.growing) {
+        local_pool.reuse();
+        reset_used_slots();
+    } else {
+        rebuild_from_globals();
+    }
     reset_implicit_types();
+}
+
+void enable_growing_tables() {
+    if (names.growing) return;
+    names.growing = true;
+    names.slot_count = growing_hash_slots;
+    names.slots = new HashEntry[growing_hash_slots]();
+    names.touched.clear();
+    symbols.max_local = UINT32_MAX;
+    symbols.max_global = UINT32_MAX;
+    token_lists.max_count = UINT32_MAX;
+    // Names already in the local part of the shared space stay where they
+    // are until the next module; the hash table takes the global ones now.
+    rebuild_from_globals();
 }

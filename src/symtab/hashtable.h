@@ -1,7 +1,10 @@
 // The identifier hash table and the shared name string space: local names
-// fill it from the bottom, global names from the top.
+// fill it from the bottom, global names from the top. With tables that grow,
+// the hash table has as many slots as a 16-bit slot number allows and names
+// live in name pools of their own instead.
 #pragma once
 #include <cstdint>
+#include <vector>
 #include "limits.h"
 
 struct Token;
@@ -16,13 +19,30 @@ struct HashEntry {
     GlobalSymbol *Cglob;
 };
 
+// Slots of the hash table when tables grow: a prime below the 16-bit
+// limit of a slot number, so that the remainder uses every bit of the hash.
+constexpr uint32_t growing_hash_slots = 32749;
+static_assert(growing_hash_slots <= 32767, "a slot number must fit a 16-bit token value");
+
 struct NameTables {
-    HashEntry slots[hash_slots];
+    HashEntry *slots;              // slot_count entries
+    uint32_t slot_count;
     char string_space[string_space_size];
-    uint32_t local_string_top;
+    uint32_t local_string_top;     // bytes of local names in use
     uint32_t global_string_bottom;
+    // With tables that grow: the slots a module occupied or linked, which is
+    // all its reset has to visit, and the slots left as tombstones.
+    bool growing;
+    std::vector<uint16_t> touched;
+    uint32_t tombstones;
+    uint64_t global_string_bytes;  // bytes of global names kept
 };
 extern NameTables names;
+
+// A slot whose name was removed with its module: probing goes on past it,
+// and a new name may take it.
+extern const char tombstone_name[];
+inline bool slot_is_free(const HashEntry &e) { return e.name == nullptr || e.name == tombstone_name; }
 
 uint32_t hash_text(const char *text);
 uint32_t hash_name(const char *text);
@@ -35,3 +55,12 @@ char *store_global_string(const char *text);
 void reset_global_string_space();
 void begin_module_tables();
 inline const char *slot_name(uint16_t slot) { return names.slots[slot].name; }
+// The slot is given a local symbol in this module.
+inline void note_slot_use(uint16_t slot) {
+    if (names.growing) names.touched.push_back(slot);
+}
+// Makes the tables grow as a program needs them from now on: larger hash
+// table, unbounded symbol tables, name pools and token space.
+void enable_growing_tables();
+// Bytes of global names kept, in either mode.
+uint64_t global_name_bytes();

@@ -15,6 +15,7 @@ LocalSymbol *install_local(uint16_t slot, TypeCode type, StorageClass storage_cl
     uint32_t index = symbols.local.count;
     LocalSymbol *e = symbols.local.push();
     HashEntry &h = names.slots[slot];
+    note_slot_use(slot);
     if (storage_class == class_common)
         h.Cloc = e;
     else

@@ -97,9 +97,19 @@ void declare_statement_function(const Token &name, Token &list) {
     e->flags |= sym::external;
 }
 
+// The module's own name, or one of its ENTRY names, invoked from inside the
+// module (a recursive reference): it keeps its definition and is only
+// marked used, so that the definition is not lost to the call.
+static bool invokes_own_entry(LocalSymbol *e) {
+    if (e == nullptr || e->storage_class != class_variable || !has_flag(*e, sym::entry)) return false;
+    e->flags |= sym::used;
+    return true;
+}
+
 void reference_function(const Token &name, Token *list) {
     uint16_t slot = token_slot(name);
     LocalSymbol *e = local_entry(slot);
+    if (invokes_own_entry(e)) return;
     if (e == nullptr)
         e = install_local(slot, type_undf, class_subprog, name.line);
     else if (e->storage_class == class_variable)
@@ -126,6 +136,7 @@ void reference_function(const Token &name, Token *list) {
 void call_subroutine(const Token &name, const Token *list) {
     uint16_t slot = token_slot(name);
     LocalSymbol *e = local_entry(slot);
+    if (invokes_own_entry(e)) return;
     if (e == nullptr) {
         e = install_local(slot, type_subr, class_subprog, name.line);
     } else {

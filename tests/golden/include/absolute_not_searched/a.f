@@ -1,0 +1,3 @@
+      PROGRAM A
+      INCLUDE '/nonexistent/dir/abs.inc'
+      END

@@ -1,0 +1,4 @@
+      PROGRAM E
+      INCLUDE 'defs.inc'
+      PRINT *, N
+      END
