@@ -1,0 +1,3 @@
+      PROGRAM FRESH
+      CALL TOOL
+      END

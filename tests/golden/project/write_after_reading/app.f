@@ -1,0 +1,4 @@
+      PROGRAM APP
+      Y = HELPER(2.0)
+      PRINT *, Y
+      END

@@ -1,0 +1,3 @@
+      SUBROUTINE UTIL
+      PRINT *, 1
+      END

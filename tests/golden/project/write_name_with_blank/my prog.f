@@ -1,0 +1,3 @@
+      PROGRAM MINE
+      STOP
+      END

@@ -1,0 +1,3 @@
+      PROGRAM P
+      CALL S(1)
+      END

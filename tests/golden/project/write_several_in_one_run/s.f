@@ -1,0 +1,3 @@
+      SUBROUTINE S(I)
+      PRINT *, I
+      END

@@ -1,0 +1,4 @@
+      SUBROUTINE TRACK
+      COMMON /POS/ U, V
+      CALL MOVE(U, V)
+      END

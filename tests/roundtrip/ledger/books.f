@@ -1,0 +1,14 @@
+      PROGRAM BOOKS
+      EXTERNAL RATE
+      INTEGER N
+      REAL AMT(12), TOTAL, FEE, TAX
+      COMMON /LEDGER/ BAL, COUNT
+      INCLUDE 'opts.inc'
+      N = 12
+      CALL OPEN(AMT, N)
+      CALL APPLY(RATE, AMT)
+      TOTAL = SUMUP(AMT(1), N)
+      FEE = CHARGE(TOTAL)
+      CALL CLOSE(TOTAL, TAX)
+      PRINT *, TOTAL, FEE, BAL, COUNT, DEBUG
+      END

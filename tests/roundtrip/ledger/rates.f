@@ -1,0 +1,13 @@
+      REAL FUNCTION RATE(X)
+      REAL X
+      RATE = 1.05 * X
+      END
+      BLOCK DATA INITL
+      INTEGER COUNT
+      COMMON /LEDGER/ BAL, COUNT
+      DATA BAL, COUNT /0.0, 0/
+      END
+      REAL FUNCTION UNUSED(X)
+      REAL X
+      UNUSED = X
+      END

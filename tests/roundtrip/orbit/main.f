@@ -1,0 +1,14 @@
+      PROGRAM ORBIT
+      INTEGER NSTEP
+      REAL STATE(6), DT, E
+      COMMON /CONST/ GM, RE
+      COMMON WORK(3)
+      NSTEP = 100
+      DT = 0.5
+      CALL SETUP(STATE, 6)
+      CALL ADVANCE(STATE, DT, NSTEP)
+      E = ENERGY(STATE)
+      CALL REPORT(E, 1.0)
+      CALL LOGMSG('DONE')
+      PRINT *, GM, RE, WORK(1)
+      END
