@@ -205,7 +205,11 @@ void report_file_totals(const char *name) {
     if (run.spaced_output) std::fprintf(out, "\n");
     if (settings.portability && reader.tab_count != 0) {
         run.warning_count++;
-        std::fprintf(out, "\n Warning: file contains tabs.  May not be portable.\n");
+        run.findings++;
+        if (one_line_messages())
+            std::fprintf(out, "\n%s: warning: file contains tabs.  May not be portable.", name);
+        else
+            std::fprintf(out, "\n Warning: file contains tabs.  May not be portable.\n");
     }
     if (run.spaced_output || run.error_count != 0)
         std::fprintf(out, "\n %u syntax error%s detected in file %s", run.error_count,

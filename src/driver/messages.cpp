@@ -1,13 +1,61 @@
 // Message routines: count, list the offending line, point at the column.
 #include "driver/messages.h"
 #include "driver/driver.h"
+#include "driver/settings.h"
 #include "lexer/include_files.h"
 #include "lexer/reader.h"
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+bool is_layout_blank(char c) { return c == ' ' || c == '\n'; }
+
+// Prints the text on the current line: a run of blanks holding a line
+// break becomes one blank, and one at the very end is dropped, since the
+// next report line brings its own break.
+void print_on_one_line(FILE *out, const char *text) {
+    for (const char *p = text; *p != '\0';) {
+        if (!is_layout_blank(*p)) {
+            std::fputc(*p++, out);
+            continue;
+        }
+        const char *run_start = p;
+        bool breaks = false;
+        for (; is_layout_blank(*p); p++) breaks = breaks || *p == '\n';
+        if (!breaks)
+            std::fwrite(run_start, 1, static_cast<size_t>(p - run_start), out);
+        else if (*p != '\0')
+            std::fputc(' ', out);
+    }
+}
+
+// FILE:LINE:COL: KIND: TEXT, the form editors and CI read. The listing, if
+// on, is brought up to the line first so the message still follows it.
+void print_one_line_message(uint16_t line, uint16_t col, const char *text, const char *kind) {
+    FILE *out = run.list_file;
+    const char *kind_word = std::strcmp(kind, "Error") == 0 ? "error" : "warning";
+    bool has_column = col != col_whole_statement && col != col_current_statement;
+    if (col == col_current_statement) line = reader.statement_line;
+    const char *file = current_file_name != nullptr ? current_file_name : "";
+    if (settings.list) list_up_to(line);
+    if (has_column)
+        std::fprintf(out, "\n%s:%u:%u: %s: ", file, line, col, kind_word);
+    else
+        std::fprintf(out, "\n%s:%u: %s: ", file, line, kind_word);
+    print_on_one_line(out, text);
+}
+
+}  // namespace
 
 void print_message(uint16_t line, uint16_t col, const char *text, const char *kind) {
+    if (one_line_messages()) {
+        print_one_line_message(line, col, text, kind);
+        return;
+    }
     FILE *out = run.list_file;
     if (col == col_whole_statement) {
         list_up_to(line);
@@ -53,10 +101,23 @@ void report_nonportable(uint16_t line, uint16_t col, const char *text) {
     print_message(line, col, text, "Nonportable usage");
 }
 
-void append_message(const char *text) { std::fprintf(run.list_file, " %s", text); }
+void append_message(const char *text) {
+    if (!one_line_messages()) {
+        std::fprintf(run.list_file, " %s", text);
+        return;
+    }
+    // The separating blank joins a line break at the start of the text.
+    std::string joined = " ";
+    joined += text;
+    print_on_one_line(run.list_file, joined.c_str());
+}
 
 void print_listing_line(FILE *stream, const char *text, uint16_t number) {
     std::fprintf(stream, "\n %6u %s", number, text);
+}
+
+void print_finding_location(const char *file, unsigned line) {
+    std::fprintf(run.list_file, "\n%s:%u: warning: ", file != nullptr ? file : "", line);
 }
 
 void print_stderr(const char *format, ...) {

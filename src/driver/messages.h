@@ -17,6 +17,11 @@ void append_message(const char *text);
 void print_message(uint16_t line, uint16_t col, const char *text, const char *kind);
 void print_listing_line(FILE *stream, const char *text, uint16_t number);
 
+// Begins a one-line warning of the end-of-module or end-of-run reports,
+// "FILE:LINE: warning: ", for the caller to finish. A missing file name
+// prints as an empty one.
+void print_finding_location(const char *file, unsigned line);
+
 // Prints a problem with files or switches on standard error. The report
 // stream is flushed first so that the two read in order when they are sent
 // to one place.

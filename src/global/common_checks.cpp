@@ -3,6 +3,7 @@
 // variable by variable as the common setting asks.
 #include "global/common_checks.h"
 #include "driver/driver.h"
+#include "driver/messages.h"
 #include "driver/settings.h"
 #include "module/global_table.h"
 #include "symtab/local_symbols.h"
@@ -18,6 +19,13 @@ const char *plural(unsigned long count) { return count == 1 ? "" : "s"; }
 const char *module_of(const CommonListHeader &h) { return module_name(h.module); }
 const char *file_of(const CommonListHeader &h) { return h.file != nullptr ? h.file : ""; }
 unsigned line_of(const CommonListHeader &h) { return h.line; }
+
+// One-line findings stand at the compared declaration c and name the
+// reference b's place at the end of their text.
+void begin_finding(const CommonListHeader &c) { print_finding_location(c.file, c.line); }
+void print_other_place(const CommonListHeader &b) {
+    std::fprintf(run.list_file, " in module %s line %u file %s", module_of(b), line_of(b), file_of(b));
+}
 
 // Total storage words: every element is one word whatever its type.
 uint32_t length_in_words(const CommonListHeader &h) {
@@ -66,7 +74,12 @@ void check_common_blocks() {
         const GlobalSymbol &g = symbols.global[i];
         if (g.storage_class != class_common) continue;
         if (g.common_lists == nullptr) {
-            std::fprintf(run.list_file, "\nCommon block %s never defined", g.name);
+            run.findings++;
+            // No declaration means no place to point at.
+            if (one_line_messages())
+                std::fprintf(run.list_file, "\nlintaro: warning: common block %s never defined", g.name);
+            else
+                std::fprintf(run.list_file, "\nCommon block %s never defined", g.name);
             continue;
         }
         check_block(g);
@@ -75,8 +88,16 @@ void check_common_blocks() {
 
 void compare_common_by_words(const char *name, const CommonListHeader &b, const CommonListHeader &c) {
     FILE *out = run.list_file;
+    bool one_line = one_line_messages();
     uint32_t lb = length_in_words(b), lc = length_in_words(c);
-    if (settings.common >= 2 && lb != lc) {
+    if (settings.common >= 2 && lb != lc && one_line) {
+        run.findings++;
+        begin_finding(c);
+        std::fprintf(out, "common block %s: varying length: %ld word%s here, %ld word%s", name, static_cast<long>(lc),
+                     plural(lc), static_cast<long>(lb), plural(lb));
+        print_other_place(b);
+    } else if (settings.common >= 2 && lb != lc) {
+        run.findings++;
         std::fprintf(out, "\nCommon block %s: varying length:", name);
         std::fprintf(out, "\n\tDeclared with %ld word%s in module %s line %u file %s", static_cast<long>(lb),
                      plural(lb), module_of(b), line_of(b), file_of(b));
@@ -90,7 +111,16 @@ void compare_common_by_words(const char *name, const CommonListHeader &b, const 
     uint32_t word = 1;
     for (;;) {
         if (!sb.refill() || !sc.refill()) return;
+        if (sb.type != sc.type && one_line) {
+            run.findings++;
+            begin_finding(c);
+            std::fprintf(out, "common block %s: data type mismatch at word %ld: type %s here, type %s", name,
+                         static_cast<long>(word), type_name(sc.type), type_name(sb.type));
+            print_other_place(b);
+            return;
+        }
         if (sb.type != sc.type) {
+            run.findings++;
             std::fprintf(out, "\nCommon block %s: data type mismatch", name);
             std::fprintf(out, "\n\tWord %ld is type %s in module %s line %u file %s", static_cast<long>(word),
                          type_name(sb.type), module_of(b), line_of(b), file_of(b));
@@ -107,24 +137,42 @@ void compare_common_by_words(const char *name, const CommonListHeader &b, const 
 
 void compare_common_by_variables(const char *name, const CommonListHeader &b, const CommonListHeader &c) {
     FILE *out = run.list_file;
+    bool one_line = one_line_messages();
     uint32_t n = b.var_count < c.var_count ? b.var_count : c.var_count;
 
     if (b.var_count != c.var_count) {
-        std::fprintf(out, "\nCommon block %s: varying length:", name);
-        std::fprintf(out, "\n\tDeclared with %d variable%s in module %s line %u file %s",
-                     static_cast<int>(b.var_count), plural(b.var_count), module_of(b), line_of(b), file_of(b));
-        std::fprintf(out, "\n\tDeclared with %d variable%s in module %s line %u file %s",
-                     static_cast<int>(c.var_count), plural(c.var_count), module_of(c), line_of(c), file_of(c));
+        run.findings++;
+        if (one_line) {
+            begin_finding(c);
+            std::fprintf(out, "common block %s: varying length: %d variable%s here, %d variable%s", name,
+                         static_cast<int>(c.var_count), plural(c.var_count), static_cast<int>(b.var_count),
+                         plural(b.var_count));
+            print_other_place(b);
+        } else {
+            std::fprintf(out, "\nCommon block %s: varying length:", name);
+            std::fprintf(out, "\n\tDeclared with %d variable%s in module %s line %u file %s",
+                         static_cast<int>(b.var_count), plural(b.var_count), module_of(b), line_of(b), file_of(b));
+            std::fprintf(out, "\n\tDeclared with %d variable%s in module %s line %u file %s",
+                         static_cast<int>(c.var_count), plural(c.var_count), module_of(c), line_of(c), file_of(c));
+        }
     }
 
     unsigned k = 0;
     for (uint32_t i = 0; i < n; i++) {
         const CommonListElement &vb = b.vars[i], &vc = c.vars[i];
         if (packed_class(vb) == packed_class(vc)) continue;
-        if (k == 0) std::fprintf(out, "\nCommon block %s: data type mismatch", name);
+        if (k == 0 && !one_line) std::fprintf(out, "\nCommon block %s: data type mismatch", name);
         if (++k > 3) {
-            std::fprintf(out, "\n etc...");
+            if (!one_line) std::fprintf(out, "\n etc...");
             break;
+        }
+        run.findings++;
+        if (one_line) {
+            begin_finding(c);
+            std::fprintf(out, "common block %s: data type mismatch at position %d: type %s here, type %s", name,
+                         static_cast<int>(i + 1), type_name(vc.type), type_name(vb.type));
+            print_other_place(b);
+            continue;
         }
         std::fprintf(out, "\n  at position %d:", static_cast<int>(i + 1));
         std::fprintf(out, "\n\tVariable declared type %s in module %s line %u file %s", type_name(vb.type),
@@ -139,30 +187,48 @@ void compare_common_by_variables(const char *name, const CommonListHeader &b, co
     for (uint32_t i = 0; i < n; i++) {
         const CommonListElement &vb = b.vars[i], &vc = c.vars[i];
         if (vb.dims_size == vc.dims_size) continue;
-        if (k == 0) std::fprintf(out, "\nCommon block %s: array dimen/size mismatch", name);
+        if (k == 0 && !one_line) std::fprintf(out, "\nCommon block %s: array dimen/size mismatch", name);
         long dim_b = dimension_count(vb.dims_size), dim_c = dimension_count(vc.dims_size);
         long size_b = element_count(vb.dims_size), size_c = element_count(vc.dims_size);
         if (dim_b != dim_c) {
             if (++k > 3) {
-                std::fprintf(out, "\n etc...");
+                if (!one_line) std::fprintf(out, "\n etc...");
                 return;
             }
-            std::fprintf(out, "\nat position %d:", static_cast<int>(i + 1));
-            std::fprintf(out, "\n\tDeclared with %ld dimension%s in module %s line %u file %s", dim_b, plural(dim_b),
-                         module_of(b), line_of(b), file_of(b));
-            std::fprintf(out, "\n\tDeclared with %ld dimension%s in module %s line %u file %s", dim_c, plural(dim_c),
-                         module_of(c), line_of(c), file_of(c));
+            run.findings++;
+            if (one_line) {
+                begin_finding(c);
+                std::fprintf(out,
+                             "common block %s: array dimen/size mismatch at position %d: %ld dimension%s here, "
+                             "%ld dimension%s",
+                             name, static_cast<int>(i + 1), dim_c, plural(dim_c), dim_b, plural(dim_b));
+                print_other_place(b);
+            } else {
+                std::fprintf(out, "\nat position %d:", static_cast<int>(i + 1));
+                std::fprintf(out, "\n\tDeclared with %ld dimension%s in module %s line %u file %s", dim_b,
+                             plural(dim_b), module_of(b), line_of(b), file_of(b));
+                std::fprintf(out, "\n\tDeclared with %ld dimension%s in module %s line %u file %s", dim_c,
+                             plural(dim_c), module_of(c), line_of(c), file_of(c));
+            }
         }
         if (size_b != size_c) {
             if (++k > 3) {
-                std::fprintf(out, "\n etc...");
+                if (!one_line) std::fprintf(out, "\n etc...");
                 return;
             }
-            std::fprintf(out, "\nat position %d:", static_cast<int>(i + 1));
-            std::fprintf(out, "\n\tDeclared with size %ld in module %s line %u file %s", size_b, module_of(b),
-                         line_of(b), file_of(b));
-            std::fprintf(out, "\n\tDeclared with size %ld in module %s line %u file %s", size_c, module_of(c),
-                         line_of(c), file_of(c));
+            run.findings++;
+            if (one_line) {
+                begin_finding(c);
+                std::fprintf(out, "common block %s: array dimen/size mismatch at position %d: size %ld here, size %ld",
+                             name, static_cast<int>(i + 1), size_c, size_b);
+                print_other_place(b);
+            } else {
+                std::fprintf(out, "\nat position %d:", static_cast<int>(i + 1));
+                std::fprintf(out, "\n\tDeclared with size %ld in module %s line %u file %s", size_b, module_of(b),
+                             line_of(b), file_of(b));
+                std::fprintf(out, "\n\tDeclared with size %ld in module %s line %u file %s", size_c, module_of(c),
+                             line_of(c), file_of(c));
+            }
         }
     }
 }

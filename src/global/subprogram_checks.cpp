@@ -3,6 +3,7 @@
 // headers and never with their square.
 #include "global/subprogram_checks.h"
 #include "driver/driver.h"
+#include "driver/messages.h"
 #include "driver/settings.h"
 #include "module/global_table.h"
 #include "symtab/local_symbols.h"
@@ -33,12 +34,38 @@ unsigned line_of(const ArgListHeader &h) { return h.line; }
 const char *defined_or_invoked(const ArgListHeader &h) { return has(h, hdr::definition) ? "Defined" : "Invoked"; }
 const char *dummy_or_actual(const ArgListHeader &h) { return has(h, hdr::definition) ? "Dummy type" : "Actual type"; }
 
+// One-line findings stand at header h and name the reference r's place at
+// the end of their text.
+void begin_finding(const ArgListHeader &h) { print_finding_location(h.file, h.line); }
+void print_other_place(const ArgListHeader &r) {
+    std::fprintf(run.list_file, " in module %s line %u file %s", module_of(r), line_of(r), file_of(r));
+}
+
+// A type as a one-line finding shows it: a class other than a variable's
+// follows the type, so that a finding on the class alone still shows the
+// difference.
+void print_type_and_class(uint8_t type, uint8_t storage_class) {
+    if (storage_class == class_variable)
+        std::fprintf(run.list_file, "type %s", type_name(type));
+    else
+        std::fprintf(run.list_file, "type %s %s", type_name(type), class_name(storage_class));
+}
+
 // A Hollerith constant may stand for an integer or logical argument.
 bool hollerith_fits(uint8_t a, uint8_t b) { return a == type_holl && (b == type_intg || b == type_logl); }
 
 void compare_number(const char *name, const ArgListHeader &r, const ArgListHeader &h) {
     FILE *out = run.list_file;
     if (r.arg_count == h.arg_count) return;
+    run.findings++;
+    if (one_line_messages()) {
+        begin_finding(h);
+        std::fprintf(out, "subprogram %s: varying number of arguments: %d argument%s here, %d argument%s", name,
+                     static_cast<int>(h.arg_count), plural(h.arg_count), static_cast<int>(r.arg_count),
+                     plural(r.arg_count));
+        print_other_place(r);
+        return;
+    }
     std::fprintf(out, "\nSubprogram %s: varying number of arguments:", name);
     std::fprintf(out, "\n\t%s with %d argument%s in module %s line %u file %s", defined_or_invoked(r),
                  static_cast<int>(r.arg_count), plural(r.arg_count), module_of(r), line_of(r), file_of(r));
@@ -48,14 +75,31 @@ void compare_number(const char *name, const ArgListHeader &r, const ArgListHeade
 
 void compare_types(const char *name, const ArgListHeader &r, const ArgListHeader &h, uint32_t n) {
     FILE *out = run.list_file;
+    bool one_line = one_line_messages();
     unsigned k = 0;
     for (uint32_t i = 0; i < n; i++) {
         const ArgListElement &d = r.args[i], &a = h.args[i];
         if (packed_class(d) == packed_class(a)) continue;
         if (hollerith_fits(d.type, a.type) || hollerith_fits(a.type, d.type)) continue;
         if (++k > 3) {
-            std::fprintf(out, "\n etc...");
+            if (!one_line) std::fprintf(out, "\n etc...");
             return;
+        }
+        run.findings++;
+        // A dummy used as a function but given data was most likely meant
+        // to be an array.
+        bool maybe_array = has(r, hdr::definition) && d.storage_class == class_subprog &&
+                           a.storage_class != class_subprog && d.type != type_subr && !has(d, arg::declared_external);
+        if (one_line) {
+            begin_finding(h);
+            std::fprintf(out, "subprogram %s: argument data type mismatch at position %d: ", name,
+                         static_cast<int>(i + 1));
+            print_type_and_class(a.type, a.storage_class);
+            std::fprintf(out, " here, ");
+            print_type_and_class(d.type, d.storage_class);
+            print_other_place(r);
+            if (maybe_array) std::fprintf(out, " (possibly it is an array which was not declared)");
+            continue;
         }
         if (k == 1) std::fprintf(out, "\nSubprogram %s:  argument data type mismatch", name);
         std::fprintf(out, "\n  at position %d:", static_cast<int>(i + 1));
@@ -63,11 +107,7 @@ void compare_types(const char *name, const ArgListHeader &r, const ArgListHeader
                      class_name(d.storage_class), module_of(r), line_of(r), file_of(r));
         std::fprintf(out, "\n\t%s %s %s in module %s line %u file %s", dummy_or_actual(h), type_name(a.type),
                      class_name(a.storage_class), module_of(h), line_of(h), file_of(h));
-        // A dummy used as a function but given data was most likely meant
-        // to be an array.
-        if (has(r, hdr::definition) && d.storage_class == class_subprog && a.storage_class != class_subprog &&
-            d.type != type_subr && !has(d, arg::declared_external))
-            std::fprintf(out, "\n\t(possibly it is an array which was not declared)");
+        if (maybe_array) std::fprintf(out, "\n\t(possibly it is an array which was not declared)");
     }
 }
 
@@ -90,8 +130,35 @@ Arrayness arrayness_finding(const ArgListElement &d, const ArgListElement &a) {
     return Arrayness::none;
 }
 
+// Both sides of an arrayness finding on one line, the actual argument's
+// first: "actual arg is scalar here, dummy arg is array".
+void print_arrayness_sides(Arrayness finding, const ArgListElement &d, const ArgListElement &a) {
+    FILE *out = run.list_file;
+    switch (finding) {
+    case Arrayness::whole_vs_element:
+        std::fprintf(out, "actual arg is array element here, dummy arg is whole array");
+        break;
+    case Arrayness::dims_sizes: {
+        long d_dim = dimension_count(d.dims_size), d_size = element_count(d.dims_size);
+        long a_dim = dimension_count(a.dims_size), a_size = element_count(a.dims_size);
+        std::fprintf(out, "actual arg %ld dim%s size %ld here, dummy arg %ld dim%s size %ld", a_dim, plural(a_dim),
+                     a_size, d_dim, plural(d_dim), d_size);
+        break;
+    }
+    case Arrayness::array_vs_scalar:
+        std::fprintf(out, "actual arg is scalar here, dummy arg is array");
+        break;
+    case Arrayness::scalar_vs_whole:
+        std::fprintf(out, "actual arg is whole array here, dummy arg is scalar");
+        break;
+    case Arrayness::none:
+        break;
+    }
+}
+
 void compare_arrayness(const char *name, const ArgListHeader &r, const ArgListHeader &h, uint32_t n) {
     FILE *out = run.list_file;
+    bool one_line = one_line_messages();
     unsigned k = 0;
     for (uint32_t i = 0; i < n; i++) {
         const ArgListElement &d = r.args[i], &a = h.args[i];
@@ -100,8 +167,17 @@ void compare_arrayness(const char *name, const ArgListHeader &r, const ArgListHe
         Arrayness finding = arrayness_finding(d, a);
         if (finding == Arrayness::none) continue;
         if (++k > 3) {
-            std::fprintf(out, "\n etc...");
+            if (!one_line) std::fprintf(out, "\n etc...");
             return;
+        }
+        run.findings++;
+        if (one_line) {
+            begin_finding(h);
+            std::fprintf(out, "subprogram %s: argument arrayness mismatch at position %d: ", name,
+                         static_cast<int>(i + 1));
+            print_arrayness_sides(finding, d, a);
+            print_other_place(r);
+            continue;
         }
         if (k == 1) std::fprintf(out, "\nSubprogram %s:  argument arrayness mismatch", name);
         std::fprintf(out, "\n  at position %d:", static_cast<int>(i + 1));
@@ -141,6 +217,7 @@ void compare_arrayness(const char *name, const ArgListHeader &r, const ArgListHe
 
 void compare_usage(const char *name, const ArgListHeader &r, const ArgListHeader &h, uint32_t n) {
     FILE *out = run.list_file;
+    bool one_line = one_line_messages();
     unsigned k = 0;
     for (uint32_t i = 0; i < n; i++) {
         const ArgListElement &d = r.args[i], &a = h.args[i];
@@ -148,8 +225,19 @@ void compare_usage(const char *name, const ArgListHeader &r, const ArgListHeader
         bool unset = has(d, arg::used_before_set) && !has(a, arg::set);
         if (!modified && !unset) continue;
         if (++k > 3) {
-            std::fprintf(out, "\n etc...");
+            if (!one_line) std::fprintf(out, "\n etc...");
             return;
+        }
+        run.findings++;
+        if (one_line) {
+            begin_finding(h);
+            std::fprintf(out, "subprogram %s: argument usage mismatch at position %d: ", name, static_cast<int>(i + 1));
+            if (modified)
+                std::fprintf(out, "actual arg is const or expr here, dummy arg is modified");
+            else
+                std::fprintf(out, "actual arg not set here, dummy arg used before set");
+            print_other_place(r);
+            continue;
         }
         if (k == 1) std::fprintf(out, "\nSubprogram %s:  argument usage mismatch", name);
         std::fprintf(out, "\n  at position %d:", static_cast<int>(i + 1));
@@ -167,22 +255,13 @@ void compare_usage(const char *name, const ArgListHeader &r, const ArgListHeader
     }
 }
 
-// Picks the reference header and reports multiple definitions: the
-// definition recorded first if there is one, else the call or passing
-// recorded first, else the newest header.
+// Picks the reference header: the definition recorded first if there is
+// one, else the call or passing recorded first, else the newest header.
 const ArgListHeader *choose_reference(const GlobalSymbol &g, unsigned &definitions) {
-    FILE *out = run.list_file;
     const ArgListHeader *r = g.arg_lists;
     definitions = 0;
     for (const ArgListHeader *h = g.arg_lists; h != nullptr; h = h->next) {
         if (has(*h, hdr::definition)) {
-            if (settings.external && definitions > 0) {
-                if (definitions == 1) {
-                    std::fprintf(out, "\nSubprogram %s multiply defined:", g.name);
-                    std::fprintf(out, "\n\tin module %s line %u file %s", module_of(*r), line_of(*r), file_of(*r));
-                }
-                std::fprintf(out, "\n\tin module %s line %u file %s", module_of(*h), line_of(*h), file_of(*h));
-            }
             definitions++;
             r = h;
         } else if (has(*h, hdr::call | hdr::passed_as_arg) && !has(*r, hdr::definition)) {
@@ -192,28 +271,73 @@ const ArgListHeader *choose_reference(const GlobalSymbol &g, unsigned &definitio
     return r;
 }
 
+// Every definition in list order under one heading; in the one-line style
+// each one other than the reference, pointing back at it.
+void report_multiple_definitions(const GlobalSymbol &g, const ArgListHeader &r) {
+    FILE *out = run.list_file;
+    bool one_line = one_line_messages();
+    if (!one_line) std::fprintf(out, "\nSubprogram %s multiply defined:", g.name);
+    for (const ArgListHeader *h = g.arg_lists; h != nullptr; h = h->next) {
+        if (!has(*h, hdr::definition)) continue;
+        if (h != &r) run.findings++;
+        if (!one_line) {
+            std::fprintf(out, "\n\tin module %s line %u file %s", module_of(*h), line_of(*h), file_of(*h));
+        } else if (h != &r) {
+            begin_finding(*h);
+            std::fprintf(out, "subprogram %s multiply defined: also defined", g.name);
+            print_other_place(r);
+        }
+    }
+}
+
 void check_subprogram(const GlobalSymbol &g) {
     FILE *out = run.list_file;
     unsigned definitions;
     const ArgListHeader &r = *choose_reference(g, definitions);
+    bool one_line = one_line_messages();
+    if (definitions > 1 && settings.external) report_multiple_definitions(g, r);
 
     if (definitions == 0 && settings.external) {
-        std::fprintf(out, "\nSubprogram %s never defined", g.name);
-        if (!(g.flags & sym::used)) std::fprintf(out, " nor invoked");
-        std::fprintf(out, "\n\t%s in module %s line %u file %s", has(r, hdr::external_decl) ? "declared" : "invoked",
-                     module_of(r), line_of(r), file_of(r));
-        if (r.arg_count != 0 && r.type != type_subr && !(g.flags & sym::declared_external) && settings.novice <= 3)
-            std::fprintf(out, "\n\t(possibly it is an array which was not declared)");
+        run.findings++;
+        const char *how = has(r, hdr::external_decl) ? "declared" : "invoked";
+        bool maybe_array =
+            r.arg_count != 0 && r.type != type_subr && !(g.flags & sym::declared_external) && settings.novice <= 3;
+        if (one_line) {
+            begin_finding(r);
+            std::fprintf(out, "subprogram %s never defined", g.name);
+            if (!(g.flags & sym::used)) std::fprintf(out, " nor invoked");
+            std::fprintf(out, " (%s in module %s)", how, module_of(r));
+            if (maybe_array) std::fprintf(out, " (possibly it is an array which was not declared)");
+        } else {
+            std::fprintf(out, "\nSubprogram %s never defined", g.name);
+            if (!(g.flags & sym::used)) std::fprintf(out, " nor invoked");
+            std::fprintf(out, "\n\t%s in module %s line %u file %s", how, module_of(r), line_of(r), file_of(r));
+            if (maybe_array) std::fprintf(out, "\n\t(possibly it is an array which was not declared)");
+        }
     }
 
     if (definitions > 0 && !(g.flags & sym::used) && g.type != type_data && !(g.flags & sym::library_module)) {
-        std::fprintf(out, "\nSubprogram %s never invoked", g.name);
-        std::fprintf(out, "\n\tdefined in module %s line %u file %s", module_of(r), line_of(r), file_of(r));
+        run.findings++;
+        if (one_line) {
+            begin_finding(r);
+            std::fprintf(out, "subprogram %s never invoked", g.name);
+        } else {
+            std::fprintf(out, "\nSubprogram %s never invoked", g.name);
+            std::fprintf(out, "\n\tdefined in module %s line %u file %s", module_of(r), line_of(r), file_of(r));
+        }
     }
 
     if (has(r, hdr::definition) || !has(r, hdr::external_decl)) {
         for (const ArgListHeader *h = g.arg_lists; h != nullptr; h = h->next) {
             if (h == &r || has(*h, hdr::external_decl) || packed_class(*h) == packed_class(r)) continue;
+            run.findings++;
+            if (one_line) {
+                begin_finding(*h);
+                std::fprintf(out, "subprogram %s invoked inconsistently: type %s here, type %s", g.name,
+                             type_name(h->type), type_name(r.type));
+                print_other_place(r);
+                continue;
+            }
             std::fprintf(out, "\nSubprogram %s invoked inconsistently:", g.name);
             std::fprintf(out, "\n\t%s type %s in module %s line %u file %s", defined_or_invoked(r), type_name(r.type),
                          module_of(r), line_of(r), file_of(r));

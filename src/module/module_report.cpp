@@ -3,6 +3,7 @@
 // COMMON blocks and EQUIVALENCE groups that may not port.
 #include "module/module_report.h"
 #include "driver/driver.h"
+#include "driver/messages.h"
 #include "driver/settings.h"
 #include "module/global_table.h"
 #include "parser/specifications.h"
@@ -102,6 +103,20 @@ size_t collect(std::vector<LocalSymbol *> &list, Keep keep) {
 }
 
 void sort_list(std::vector<LocalSymbol *> &list) { sort_by_name(list.data(), static_cast<uint32_t>(list.size())); }
+
+// Every name of a list is a finding. In the one-line style each gets its own
+// line, at the place the name first appears, and true tells the caller that
+// the classic list is not wanted.
+template <typename Finish>
+bool print_one_line_findings(const std::vector<LocalSymbol *> &list, Finish finish) {
+    run.findings += static_cast<uint32_t>(list.size());
+    if (!one_line_messages()) return false;
+    for (const LocalSymbol *e : list) {
+        print_finding_location(e->first_file, e->first_line);
+        finish(*e);
+    }
+    return true;
+}
 
 bool is_standard_character(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
@@ -203,8 +218,25 @@ void report_usage(const std::vector<LocalSymbol *> &vars, const VariableCounts &
     print_usage_list(vars.data(), n, 5, "used before set", m.name);
     print_usage_list(vars.data(), n, 7, "may be used before set", m.name);
     if (m.is_function && settings.novice <= 4) {
-        if (counts.arguments_set > 0) std::fprintf(out, "\nFunction %s modifies some of its arguments", m.name);
-        if (counts.common_set > 0) std::fprintf(out, "\nFunction %s modifies some common variables", m.name);
+        bool one_line = one_line_messages();
+        if (counts.arguments_set > 0) {
+            run.findings++;
+            if (one_line) {
+                print_finding_location(m.entry->first_file, m.entry->first_line);
+                std::fprintf(out, "function %s modifies some of its arguments", m.name);
+            } else {
+                std::fprintf(out, "\nFunction %s modifies some of its arguments", m.name);
+            }
+        }
+        if (counts.common_set > 0) {
+            run.findings++;
+            if (one_line) {
+                print_finding_location(m.entry->first_file, m.entry->first_line);
+                std::fprintf(out, "function %s modifies some common variables", m.name);
+            } else {
+                std::fprintf(out, "\nFunction %s modifies some common variables", m.name);
+            }
+        }
     }
     if (settings.symtab || settings.list) std::fprintf(out, "\n");
 }
@@ -218,6 +250,10 @@ void report_undeclared_types(std::vector<LocalSymbol *> &list, const ModuleFacts
     });
     if (n == 0) return;
     sort_list(list);
+    if (print_one_line_findings(list, [&](const LocalSymbol &e) {
+            std::fprintf(run.list_file, "identifier %s of undeclared type in module %s", e.name, m.name);
+        }))
+        return;
     std::fprintf(run.list_file, "\nIdentifiers of undeclared type in module %s:", m.name);
     print_name_list(list, false);
 }
@@ -226,14 +262,22 @@ void report_standard_names(std::vector<LocalSymbol *> &list, const ModuleFacts &
     if (collect(list, [](const LocalSymbol &e) { return std::strlen(e.name) > 6; }) > 0) {
         sort_list(list);
         run.warning_count++;
-        std::fprintf(run.list_file, "\nNames longer than 6 chars in module %s (nonstandard):", m.name);
-        print_name_list(list, false);
+        if (!print_one_line_findings(list, [&](const LocalSymbol &e) {
+                std::fprintf(run.list_file, "name %s longer than 6 chars in module %s (nonstandard)", e.name, m.name);
+            })) {
+            std::fprintf(run.list_file, "\nNames longer than 6 chars in module %s (nonstandard):", m.name);
+            print_name_list(list, false);
+        }
     }
     if (collect(list, [](const LocalSymbol &e) { return has_nonstandard_character(e.name); }) > 0) {
         sort_list(list);
         run.warning_count++;
-        std::fprintf(run.list_file, "\nNames containing nonstandard characters in module %s:", m.name);
-        print_name_list(list, false);
+        if (!print_one_line_findings(list, [&](const LocalSymbol &e) {
+                std::fprintf(run.list_file, "name %s contains nonstandard characters in module %s", e.name, m.name);
+            })) {
+            std::fprintf(run.list_file, "\nNames containing nonstandard characters in module %s:", m.name);
+            print_name_list(list, false);
+        }
     }
 }
 
@@ -242,6 +286,10 @@ void report_non_unique_names(std::vector<LocalSymbol *> &list, const ModuleFacts
     list.resize(find_non_unique_names(list.data()));
     if (list.empty()) return;
     sort_list(list);
+    if (print_one_line_findings(list, [&](const LocalSymbol &e) {
+            std::fprintf(run.list_file, "identifier %s not unique in first six chars in module %s", e.name, m.name);
+        }))
+        return;
     std::fprintf(run.list_file, "\nIdentifiers which are not unique in first six chars in module %s:", m.name);
     print_name_list(list, false);
 }
@@ -256,6 +304,10 @@ void report_possible_arrays(std::vector<LocalSymbol *> &list, const ModuleFacts 
     if (n == 0) return;
     sort_list(list);
     run.warning_count++;
+    if (print_one_line_findings(list, [&](const LocalSymbol &e) {
+            std::fprintf(run.list_file, "possibly undeclared array %s in module %s", e.name, m.name);
+        }))
+        return;
     std::fprintf(run.list_file, "\nWarning in module %s: possibly undeclared array%s:", m.name, n == 1 ? "" : "s");
     print_name_list(list, false);
 }
@@ -284,6 +336,12 @@ void report_mixed_equivalence(std::vector<LocalSymbol *> &ring, const ModuleFact
         bool mixed = std::any_of(ring.begin(), ring.end(), [t](const LocalSymbol *q) { return symbol_type(*q) != t; });
         if (!mixed) continue;
         sort_list(ring);
+        if (print_one_line_findings(ring, [&](const LocalSymbol &q) {
+                std::fprintf(run.list_file,
+                             "%s of type %s equivalenced with variables of other types in module %s (not portable)",
+                             q.name, type_name(symbol_type(q)), m.name);
+            }))
+            continue;
         if (first_group) {
             std::fprintf(run.list_file, "\nMixed types equivalenced in module %s", m.name);
             std::fprintf(run.list_file, " (not portable):");
@@ -370,6 +428,15 @@ void check_common_portability(LocalSymbol *const *blocks, uint32_t count) {
             uint8_t type = h->vars[k].type;
             (type == type_char ? seen_char : seen_other) = true;
             if (seen_char && seen_other) {
+                run.findings++;
+                if (one_line_messages()) {
+                    print_finding_location(h->file, h->line);
+                    std::fprintf(out,
+                                 "common block %s has mixed character and non-character variables in module %s"
+                                 " (may not be portable)",
+                                 block.name, module);
+                    break;
+                }
                 std::fprintf(out, "\nCommon block %s line %u module %s has mixed", block.name, line, module);
                 std::fprintf(out, "\n  character and non-character variables");
                 std::fprintf(out, " (may not be portable)");
@@ -377,6 +444,15 @@ void check_common_portability(LocalSymbol *const *blocks, uint32_t count) {
             }
             unsigned units = storage_units(type);
             if (units > previous) {
+                run.findings++;
+                if (one_line_messages()) {
+                    print_finding_location(h->file, h->line);
+                    std::fprintf(out,
+                                 "common block %s has long data type following short data type in module %s"
+                                 " (may not be portable)",
+                                 block.name, module);
+                    break;
+                }
                 std::fprintf(out, "\nCommon block %s line %u module %s has long data type", block.name, line, module);
                 std::fprintf(out, "\n  following short data type (may not be portable)");
                 break;
@@ -400,10 +476,19 @@ void print_usage_list(LocalSymbol *const *list, uint32_t count, unsigned pattern
         unsigned state = (has_flag(e, sym::used) ? 4 : 0) + (has_flag(e, sym::set) ? 2 : 0) +
                          (has_flag(e, sym::used_before_set) ? 1 : 0);
         if (state != pattern) continue;
+        run.findings++;
+        bool dummy = has_flag(e, sym::argument);
+        if (one_line_messages()) {
+            print_finding_location(e.first_file, e.first_line);
+            if (dummy)
+                std::fprintf(out, "dummy argument %s %s in module %s", e.name, phrase, module_name);
+            else
+                std::fprintf(out, "variable %s %s in module %s", e.name, phrase, module_name);
+            continue;
+        }
         if (!shown) std::fprintf(out, "\nVariables %s in module %s:\n", phrase, module_name);
         shown = true;
         advance_column(running, e.name);
-        bool dummy = has_flag(e, sym::argument);
         dummy_shown = dummy_shown || dummy;
         std::fprintf(out, "%10s", e.name);
         std::fprintf(out, "%-9s", dummy ? "*" : "");

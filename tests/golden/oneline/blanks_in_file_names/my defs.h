@@ -1,0 +1,1 @@
+      INTRINSIC FOO

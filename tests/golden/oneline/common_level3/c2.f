@@ -1,0 +1,1 @@
+../common_level2/c2.f

@@ -1,0 +1,6 @@
+      PROGRAM ENV
+      INTEGER N
+      CHARACTER*2 C
+      C = ''
+      PRINT *, C
+      END

@@ -1,0 +1,3 @@
+      SUBROUTINE LONELY
+      PRINT *, 'ALONE'
+      END

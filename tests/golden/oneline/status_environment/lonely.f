@@ -1,0 +1,1 @@
+../status_end_of_run/lonely.f

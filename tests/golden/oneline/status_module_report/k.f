@@ -1,0 +1,4 @@
+      PROGRAM UNUSED
+      INTEGER K
+      PRINT *, 'K'
+      END

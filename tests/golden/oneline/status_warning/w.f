@@ -1,0 +1,5 @@
+      PROGRAM WARN
+      CHARACTER*2 C
+      C = ''
+      PRINT *, C
+      END

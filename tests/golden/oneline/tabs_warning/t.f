@@ -1,0 +1,4 @@
+      PROGRAM T
+	X = 1.0
+      PRINT *, X
+      END
