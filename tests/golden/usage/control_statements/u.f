@@ -31,3 +31,10 @@
       EE = B
       ENTRY EN
       END
+      SUBROUTINE RING (A)
+      DIMENSION A(3)
+      EQUIVALENCE (I, J), (K, L)
+      WRITE (6, *) (A(I), I = 1, 3)
+      DO 10 K = 1, 3
+   10 CONTINUE
+      END
