@@ -1,0 +1,9 @@
+      SUBROUTINE IOP (IDUM)
+      EXTERNAL IEXT, SUBX
+      INTEGER IEXT
+      ISF(K) = K + 1
+      READ (UNIT=IEXT, FMT=*) X
+      WRITE (6, *, IOSTAT=ISF) X
+      REWIND (UNIT=SUBX)
+      OPEN (UNIT=IDUM, IOSTAT=IOS)
+      END

@@ -1,0 +1,24 @@
+      SUBROUTINE IOM
+      CHARACTER*20 LINE1, LINE2, LINE3, FMTC, FMTP, FMTR, FNAME, ACC
+      LOGICAL LEX
+      DIMENSION ARR(10), ARR2(10), ARR3(3)
+      WRITE (LINE1, 10) XW
+      PRINT *, LINE2
+      WRITE (LINE2, 10) XW
+      WRITE (UNIT=LINE3, FMT=10) XW
+      WRITE (6, FMTC) XW
+      INQUIRE (FILE=FNAME, EXIST=LEX, ACCESS=ACC, NUMBER=NUM,
+     &         IOSTAT=IOS)
+      READ (5, *) RA, ARR(2)
+      ACCEPT *, RB
+      READ FMTR, RC
+      PRINT FMTP, PA
+      TYPE 10, TA
+      WRITE (6, 10) WA, (ARR2(J), J = 1, N)
+      READ (5, *) (ARR3(K), K = 1, 3)
+      BACKSPACE IU1
+      ENDFILE IU2
+      REWIND IU3
+      REWIND (IU4)
+   10 FORMAT (F10.2)
+      END
