@@ -117,7 +117,21 @@ void declare_parameter(const Token &name, const Token &value) {
         e->info = (value.tclass & 0xF) == type_intg ? static_cast<uint16_t>(constant_value(value)) : 0;
 }
 
+namespace {
+
+// The module's own name or an ENTRY name in EXTERNAL or INTRINSIC: the name
+// keeps its definition instead of turning into a procedure it references.
+bool own_entry_declared(const Token &name) {
+    LocalSymbol *e = local_entry(token_slot(name));
+    if (e == nullptr || e->storage_class != class_variable || !has_flag(*e, sym::entry)) return false;
+    e->flags |= sym::declared_external;
+    return true;
+}
+
+}  // namespace
+
 void declare_external(const Token &name) {
+    if (own_entry_declared(name)) return;
     LocalSymbol *e = procedure_entry(name);
     if (has_flag(*e, sym::intrinsic)) {
         report_with_name(name, "Cannot declare same subprogram both intrinsic and external:", e->name);
@@ -133,6 +147,7 @@ void declare_external(const Token &name) {
 }
 
 void declare_intrinsic(const Token &name) {
+    if (own_entry_declared(name)) return;
     LocalSymbol *e = procedure_entry(name);
     if (has_flag(*e, sym::external)) {
         report_with_name(name, "Cannot declare same subprogram both intrinsic and external:", e->name);

@@ -5,7 +5,13 @@
       F = X
       IF (X .GT. 1.0) F = F(X - 1.0)
       END
+      SUBROUTINE T
+      EXTERNAL T
+      ENTRY TE
+      CALL TE
+      END
       PROGRAM P
       CALL S (2)
       Y = F(2.0)
+      CALL T
       END
