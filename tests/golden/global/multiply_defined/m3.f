@@ -1,0 +1,7 @@
+      SUBROUTINE SUB(I)
+      INTEGER I
+      WRITE (6, *) I
+      END
+      SUBROUTINE TWICE
+      RETURN
+      END
