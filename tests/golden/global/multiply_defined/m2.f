@@ -5,3 +5,6 @@
       SUBROUTINE TWICE
       RETURN
       END
+      REAL FUNCTION FTWO()
+      FTWO = 1.0
+      END

@@ -5,3 +5,6 @@
       SUBROUTINE TWICE
       RETURN
       END
+      INTEGER FUNCTION FTWO()
+      FTWO = 1
+      END
