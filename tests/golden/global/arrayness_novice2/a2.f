@@ -1,0 +1,1 @@
+../arrayness_novice1/a2.f

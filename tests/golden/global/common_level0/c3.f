@@ -1,0 +1,1 @@
+../common_level3/c3.f

@@ -1,0 +1,4 @@
+      SUBROUTINE S3
+      COMMON /A/ P, Q
+      RETURN
+      END

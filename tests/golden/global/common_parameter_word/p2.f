@@ -1,0 +1,4 @@
+      SUBROUTINE P2
+      COMMON /PC/ M, Y
+      CALL P3(M, Y)
+      END

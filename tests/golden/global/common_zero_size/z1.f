@@ -1,0 +1,4 @@
+      SUBROUTINE Z1
+      COMMON /Z/ ZZ(0:-1), J
+      RETURN
+      END

@@ -1,0 +1,4 @@
+      SUBROUTINE Z2
+      COMMON /Z/ K, L
+      RETURN
+      END

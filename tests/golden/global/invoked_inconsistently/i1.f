@@ -1,0 +1,7 @@
+      REAL FUNCTION KOUNT(X)
+      KOUNT = X
+      END
+      SUBROUTINE USER1
+      K = KOUNT(1.0)
+      WRITE (6, *) K
+      END

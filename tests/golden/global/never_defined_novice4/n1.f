@@ -1,0 +1,1 @@
+../never_defined/n1.f

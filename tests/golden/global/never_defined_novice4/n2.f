@@ -1,0 +1,1 @@
+../never_defined/n2.f

@@ -1,0 +1,1 @@
+../multiply_defined/m1.f

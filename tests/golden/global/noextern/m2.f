@@ -1,0 +1,1 @@
+../multiply_defined/m2.f

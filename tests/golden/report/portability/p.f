@@ -1,0 +1,23 @@
+      SUBROUTINE PORT
+      CHARACTER*8 S
+      DOUBLE PRECISION D
+      INTEGER I, J
+      REAL R
+      COMMON /MIXED/ S, X
+      COMMON /LONG/ I
+      COMMON /LONG/ D
+      COMMON /OK/ D2, I2
+      DOUBLE PRECISION D2
+      EQUIVALENCE (R, J)
+      EQUIVALENCE (A, B, K)
+      EQUIVALENCE (E, F)
+      RETURN
+      END
+      SUBROUTINE PORT2
+      INTEGER M
+      EQUIVALENCE (M, Q)
+      COMMON /LONG/ II, DD
+      DOUBLE PRECISION DD
+      SAVE /NOHDR/
+      RETURN
+      END

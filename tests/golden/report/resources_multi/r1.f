@@ -1,0 +1,4 @@
+      SUBROUTINE ALPHA(X, Y)
+      COMMON /BLK/ Z
+      CALL BETA(X, Y, Z)
+      END

@@ -1,0 +1,5 @@
+      SUBROUTINE QUIET(U)
+      INTEGER K
+      X = 1.0
+      CALL OTHER(X)
+      END
