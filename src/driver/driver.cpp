@@ -143,6 +143,7 @@ void process_file_argument(const char *arg) {
             print_stderr("\nProject file is %s\n", project_name);
     }
 
+    prepare_names_for_file();
     if (run.project_input) {
         read_project_file(run.input_file);
     } else {
@@ -182,6 +183,7 @@ int ends_with_nocase(const char *text, const char *suffix) {
 }
 
 void check_source_file(const char *name) {
+    prepare_names_for_file();
     current_file_name = name;
     run.top_file_name = name;
     start_source();

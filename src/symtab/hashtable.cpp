@@ -92,6 +92,8 @@ void clear_slot(HashEntry &e) { e = HashEntry{}; }
 
 // The hash table holds only the global symbols, with no local links.
 void rebuild_from_globals() {
+    names.sixchar_hashing = settings.sixchar != 0;
+    names.touched.clear();
     for (uint32_t i = 0; i < names.slot_count; i++) clear_slot(names.slots[i]);
     names.tombstones = 0;
     names.live = 0;
@@ -235,6 +237,10 @@ void begin_module_tables() {
         rebuild_from_globals();
     }
     reset_implicit_types();
+}
+
+void prepare_names_for_file() {
+    if (names.sixchar_hashing != (settings.sixchar != 0)) rebuild_from_globals();
 }
 
 void enable_growing_tables() {

@@ -36,6 +36,7 @@ struct NameTables {
     std::vector<uint16_t> touched;
     uint32_t tombstones;
     uint32_t live;                 // slots holding a name
+    bool sixchar_hashing;          // the sixchar switch when the table was built
     uint64_t global_string_bytes;  // bytes of global names kept
 };
 extern NameTables names;
@@ -75,6 +76,10 @@ inline const char *slot_name(uint16_t slot) { return names.slots[slot].name; }
 inline void note_slot_use(uint16_t slot) {
     if (names.growing) names.touched.push_back(slot);
 }
+// A new file is about to be read: when the sixchar switch has changed since
+// the table was built, the global names are entered again under the new
+// hash, so that the file finds them.
+void prepare_names_for_file();
 // Makes the tables grow as a program needs them from now on: larger hash
 // table, unbounded symbol tables, name pools and token space.
 void enable_growing_tables();

@@ -1,0 +1,5 @@
+      SUBROUTINE CALLER
+      COMMON /LONGBLOCK/ X
+      X = 1.0
+      CALL LONGNAME
+      END

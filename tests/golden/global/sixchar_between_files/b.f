@@ -1,0 +1,4 @@
+      SUBROUTINE LONGNAME
+      COMMON /LONGBLOCK/ Y
+      Y = 2.0
+      END

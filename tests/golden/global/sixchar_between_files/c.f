@@ -1,0 +1,6 @@
+      PROGRAM MAIN
+      COMMON /LONGBLOCK/ Z
+      Z = 3.0
+      CALL CALLER
+      CALL LONGNAME
+      END
