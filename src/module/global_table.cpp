@@ -6,6 +6,7 @@
 #include "driver/settings.h"
 #include "lexer/include_files.h"
 #include "parser/token_lists.h"
+#include "symtab/arena.h"
 #include "symtab/hashtable.h"
 #include "types/expression_props.h"
 #include <cstdio>
@@ -15,45 +16,8 @@
 
 namespace {
 
-// Zero-filled memory handed out from large blocks. The blocks of the run's
-// records are never given back; those of a module's reference records are
-// reused by the next module.
-struct Arena {
-    std::vector<char *> blocks;
-    size_t block = 0;   // index of the block in use
-    size_t used = 0;    // bytes used in it
-    static constexpr size_t block_size = 64 * 1024;
-
-    void *allocate(size_t size, const char *failure) {
-        size = (size + 15) & ~static_cast<size_t>(15);
-        if (size > block_size) {
-            // A record larger than a block gets one of its own, kept for the run.
-            void *p = std::calloc(1, size);
-            if (p == nullptr) fatal("%s", failure);
-            return p;
-        }
-        if (blocks.empty() || used + size > block_size) {
-            if (!blocks.empty() && block + 1 < blocks.size()) {
-                block++;
-            } else {
-                char *b = static_cast<char *>(std::malloc(block_size));
-                if (b == nullptr) fatal("%s", failure);
-                blocks.push_back(b);
-                block = blocks.size() - 1;
-            }
-            used = 0;
-        }
-        char *p = blocks[block] + used;
-        used += size;
-        std::memset(p, 0, size);
-        return p;
-    }
-    void reuse() {
-        block = 0;
-        used = 0;
-    }
-};
-
+// The run's records are never given back; a module's reference records
+// are handed out again to the next module.
 Arena run_records;
 Arena module_records;
 
@@ -100,17 +64,39 @@ CommonListElement *allocate_common_elements(uint32_t n, const char *failure) {
     return static_cast<CommonListElement *>(run_records.allocate(sizeof(CommonListElement) * size_t(n), failure));
 }
 
-ArgListHeader *build_definition_list(uint32_t first) {
+namespace {
+
+// A header with one zero-filled element per token of the list; the elements
+// are filled by the caller in argument order, element 0 the first argument.
+ArgListHeader *new_arg_list(uint32_t first, uint16_t kind) {
     const char *failure = "Out of space for argument list";
     uint32_t n = list_length(first);
     ArgListHeader *h = allocate_arg_header(failure);
     h->args = allocate_arg_elements(n, failure);
     h->arg_count = n;
-    h->flags = hdr::definition;
+    h->flags = kind;
+    return h;
+}
+
+// The lists hold the last argument first: the k-th token from the head is
+// argument n - 1 - k.
+template <typename Fill>
+void fill_in_argument_order(uint32_t first, uint32_t n, Fill fill) {
     uint32_t k = 0;
-    for (const Token *t = linked_token(first); t != nullptr; t = linked_token(t->link)) {
-        ArgListElement &a = h->args[n - 1 - k++];
-        const LocalSymbol *e = (t->subclass & identifier) ? local_entry(token_slot(*t)) : nullptr;
+    for (const Token *t = linked_token(first); t != nullptr; t = linked_token(t->link)) fill(*t, n - 1 - k++);
+}
+
+const LocalSymbol *named_entry(const Token &t) {
+    return (t.subclass & identifier) ? local_entry(token_slot(t)) : nullptr;
+}
+
+}  // namespace
+
+ArgListHeader *build_definition_list(uint32_t first) {
+    ArgListHeader *h = new_arg_list(first, hdr::definition);
+    fill_in_argument_order(first, h->arg_count, [h](const Token &t, uint32_t i) {
+        ArgListElement &a = h->args[i];
+        const LocalSymbol *e = named_entry(t);
         if (e != nullptr) {
             a.dims_size = dims_of(e);
             a.storage_class = e->storage_class;
@@ -122,38 +108,32 @@ ArgListHeader *build_definition_list(uint32_t first) {
                       flag_if(has_flag(*e, sym::declared_external), arg::declared_external);
         } else {
             a.dims_size = 0;
-            split_class(t->tclass, a.type, a.storage_class);
+            split_class(t.tclass, a.type, a.storage_class);
         }
-    }
+    });
     return h;
 }
 
 ArgListHeader *build_invocation_list(uint32_t first) {
-    const char *failure = "Out of space for argument list";
-    uint32_t n = list_length(first);
-    ArgListHeader *h = allocate_arg_header(failure);
-    h->args = allocate_arg_elements(n, failure);
-    h->arg_count = n;
-    h->flags = hdr::call;
-    uint32_t k = 0;
-    for (const Token *t = linked_token(first); t != nullptr; t = linked_token(t->link)) {
-        ArgListElement &a = h->args[n - 1 - k++];
-        split_class(t->tclass, a.type, a.storage_class);
-        const LocalSymbol *e = (t->subclass & identifier) ? local_entry(token_slot(*t)) : nullptr;
+    ArgListHeader *h = new_arg_list(first, hdr::call);
+    fill_in_argument_order(first, h->arg_count, [h](const Token &t, uint32_t i) {
+        ArgListElement &a = h->args[i];
+        split_class(t.tclass, a.type, a.storage_class);
+        const LocalSymbol *e = named_entry(t);
         bool is_array = false;
         if (e != nullptr) {
             a.dims_size = dims_of(e);
             is_array = has_flag(*e, sym::array);
             a.flags |= flag_if(is_array, arg::array) | flag_if(has_flag(*e, sym::declared_external), arg::declared_external);
         }
-        if (is_array && !(t->subclass & whole_array)) a.flags |= arg::array_element;
-        if (t->subclass & lvalue)
-            a.flags |= arg::lvalue | flag_if(t->subclass & has_value, arg::set) |
-                       flag_if(t->subclass & was_assigned, arg::assigned) |
-                       flag_if(t->subclass & was_used_before_set, arg::used_before_set);
+        if (is_array && !(t.subclass & whole_array)) a.flags |= arg::array_element;
+        if (t.subclass & lvalue)
+            a.flags |= arg::lvalue | flag_if(t.subclass & has_value, arg::set) |
+                       flag_if(t.subclass & was_assigned, arg::assigned) |
+                       flag_if(t.subclass & was_used_before_set, arg::used_before_set);
         else
             a.flags |= arg::set;
-    }
+    });
     return h;
 }
 
@@ -165,13 +145,12 @@ CommonListHeader *build_common_list(uint32_t first) {
     CommonListHeader *h = allocate_common_header(failure);
     h->vars = allocate_common_elements(n, failure);
     h->var_count = n;
-    uint32_t k = 0;
-    for (const Token *t = linked_token(first); t != nullptr; t = linked_token(t->link)) {
-        CommonListElement &v = h->vars[n - 1 - k++];
-        const LocalSymbol *e = local_entry(token_slot(*t));
+    fill_in_argument_order(first, n, [h](const Token &t, uint32_t i) {
+        CommonListElement &v = h->vars[i];
+        const LocalSymbol *e = local_entry(token_slot(t));
         v.dims_size = dims_of(e);
         v.type = e != nullptr ? symbol_type(*e) : type_undf;
-    }
+    });
     return h;
 }
 

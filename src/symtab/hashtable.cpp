@@ -5,6 +5,7 @@
 #include "lexer/token.h"
 #include "module/global_table.h"
 #include "parser/token_lists.h"
+#include "symtab/arena.h"
 #include "symtab/local_symbols.h"
 #include <cstdlib>
 #include <cstring>
@@ -41,40 +42,18 @@ HashEntry fixed_slots[hash_slots];
 // Name text in blocks that never move. The local pool is reused by every
 // module; the global pool only grows.
 struct NamePool {
-    std::vector<char *> blocks;
-    size_t block = 0, used = 0;
+    Arena arena;
     uint64_t bytes = 0;  // bytes handed out since the last reuse
-    static constexpr size_t block_size = 64 * 1024;
 
     char *store(const char *text, const char *failure) {
         size_t n = std::strlen(text) + 1;
-        if (blocks.empty() || used + n > block_size) {
-            if (n > block_size) {
-                char *own = static_cast<char *>(std::malloc(n));
-                if (own == nullptr) fatal("%s", failure);
-                std::memcpy(own, text, n);
-                bytes += n;
-                return own;
-            }
-            if (!blocks.empty() && block + 1 < blocks.size()) {
-                block++;
-            } else {
-                char *b = static_cast<char *>(std::malloc(block_size));
-                if (b == nullptr) fatal("%s", failure);
-                blocks.push_back(b);
-                block = blocks.size() - 1;
-            }
-            used = 0;
-        }
-        char *p = blocks[block] + used;
+        char *p = static_cast<char *>(arena.allocate(n, failure, false, 1));
         std::memcpy(p, text, n);
-        used += n;
         bytes += n;
         return p;
     }
     void reuse() {
-        block = 0;
-        used = 0;
+        arena.reuse();
         bytes = 0;
     }
 };
