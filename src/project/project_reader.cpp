@@ -143,20 +143,27 @@ GlobalSymbol *subprogram_entry(const char *name, TypeCode type) {
     return g != nullptr ? g : install_global(slot, type, class_subprog);
 }
 
+// The part an argument line and a variable line share: the position,
+// which must be i + 1, the class, the type, and the dimension count and
+// element count packed into one word.
+void read_element(const char *keyword, uint32_t i, uint8_t &storage_class, uint8_t &type, uint32_t &dims_size) {
+    expect(keyword);
+    if (read_number() != static_cast<int32_t>(i + 1)) read_error();
+    expect(" class");
+    storage_class = static_cast<uint8_t>(read_number(0, class_max));
+    expect(" type");
+    type = static_cast<uint8_t>(read_number(0, type_max));
+    expect(" dims");
+    uint32_t dims = static_cast<uint32_t>(read_number(0, dims_max));
+    expect(" size");
+    uint32_t size = static_cast<uint16_t>(read_number());
+    dims_size = size * 16 + dims;
+}
+
 void read_arguments(ArgListHeader &h) {
     for (uint32_t i = 0; i < h.arg_count; i++) {
-        expect(" arg");
-        if (read_number() != static_cast<int32_t>(i + 1)) read_error();
         ArgListElement &a = h.args[i];
-        expect(" class");
-        a.storage_class = static_cast<uint8_t>(read_number(0, class_max));
-        expect(" type");
-        a.type = static_cast<uint8_t>(read_number(0, type_max));
-        expect(" dims");
-        uint32_t dims = static_cast<uint32_t>(read_number(0, dims_max));
-        expect(" size");
-        uint32_t size = static_cast<uint16_t>(read_number());
-        a.dims_size = size * 16 + dims;
+        read_element(" arg", i, a.storage_class, a.type, a.dims_size);
         expect(" flags");
         constexpr uint16_t bits[] = {arg::lvalue,   arg::set,           arg::assigned,         arg::used_before_set,
                                      arg::array,    arg::array_element, arg::declared_external};
@@ -298,18 +305,8 @@ void read_common_record(const char *section) {
     g->common_lists = h;
 
     for (uint32_t i = 0; i < n; i++) {
-        expect(" var");
-        if (read_number() != static_cast<int32_t>(i + 1)) read_error();
         CommonListElement &v = h->vars[i];
-        expect(" class");
-        v.storage_class = static_cast<uint8_t>(read_number(0, class_max));
-        expect(" type");
-        v.type = static_cast<uint8_t>(read_number(0, type_max));
-        expect(" dims");
-        uint32_t dims = static_cast<uint32_t>(read_number(0, dims_max));
-        expect(" size");
-        uint32_t size = static_cast<uint16_t>(read_number());
-        v.dims_size = size * 16 + dims;
+        read_element(" var", i, v.storage_class, v.type, v.dims_size);
         skip_line();
     }
 }
