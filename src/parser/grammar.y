@@ -69,15 +69,14 @@ static int next_token(Token *value) {
 // have one slot more than the depth limit, because the check for a full
 // stack comes after the new state has been stored.
 #define YYINITDEPTH (parser_depth + 1)
-#define YYMAXDEPTH YYINITDEPTH
-#define yyoverflow(message, states, states_size, values, values_size, size) \
-    report_error_here("yacc stack overflow")
+static void yystack_overflow() { report_error_here("yacc stack overflow"); }
 
 // The generated parser calls this only for a syntax error.
 static void yyerror(const char *) { report_error_here("syntax error"); }
 }
 
-%define api.pure full
+// The parse loop is this project's own (see skeleton.m4).
+%skeleton "./skeleton.m4"
 %define api.token.prefix {TK_}
 %expect 0
 
