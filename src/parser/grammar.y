@@ -55,12 +55,11 @@ SAME_CODE(tok_SUBROUTINE) SAME_CODE(tok_TO) SAME_CODE(tok_TYPE) SAME_CODE(tok_TH
 SAME_CODE(tok_WHILE) SAME_CODE(tok_WRITE) SAME_CODE(tok_illegal)
 #undef SAME_CODE
 
-// The scanner leaves each token in its own yylval; the parser keeps the
-// lookahead's copy in the local yylval of the pure parser.
-static int next_token(Token *value) {
+// The scanner leaves each token in yylval, where the parser takes the
+// lookahead's value from.
+static int next_token() {
     int code = yylex();
-    *value = yylval;
-    note_token(code, *value);
+    note_token(code, yylval);
     return code;
 }
 #define yylex next_token

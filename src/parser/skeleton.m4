@@ -11,8 +11,9 @@
 # expression are of this kind.
 #
 # The grammar's prologue provides YYSTYPE, YYINITDEPTH (the size of the
-# stacks), yylex (YYSTYPE *), yyerror (const char *) for a syntax error and
-# yystack_overflow () for a full stack.
+# stacks), yylex () that returns the next token's code and leaves its value
+# in yylval, yyerror (const char *) for a syntax error and yystack_overflow ()
+# for a full stack.
 
 m4_include(b4_skeletonsdir/[c.m4])
 
@@ -76,27 +77,83 @@ constexpr int YYTABLE_NINF = ]b4_table_ninf[;      // yytable: a syntax error
 constexpr int yyaction_rules[] = {]m4_translit(m4_dquote(b4_action_rule_numbers), [
 ])[0};
 
-// Per rule: a single symbol on the right and no action, so that $$ is the
-// value already on top of the stack.
-struct PlainUnitRules {
-    bool flag[YYNRULES + 1];
+constexpr int YYNSTATES = ]b4_states_number[;
+constexpr int YYNNTS = ]b4_nterms_number[;   // nonterminal symbols
+static_assert(yystos[YYFINAL] == yysymbol_eof, "the accepting state is entered only by a shift");
+
+// What the loop needs of a rule, in one place.
+struct RuleInfo {
+    int16_t lhs;       // nonterminal number of the left-hand side
+    uint8_t length;    // symbols on the right
+    bool plain_unit;   // one symbol on the right and no action: $$ is $1 where it stands
 };
-constexpr PlainUnitRules yyplain_unit = [] {
-    PlainUnitRules p{};
-    for (int r = 1; r <= YYNRULES; r++) p.flag[r] = yyr2[r] == 1;
-    for (int r : yyaction_rules) p.flag[r] = false;
-    return p;
+struct RuleTable {
+    RuleInfo rule[YYNRULES + 1];
+};
+constexpr RuleTable yyrule_info = [] {
+    RuleTable t{};
+    for (int r = 1; r <= YYNRULES; r++) {
+        t.rule[r].lhs = static_cast<int16_t>(yyr1[r] - YYNTOKENS);
+        t.rule[r].length = static_cast<uint8_t>(yyr2[r]);
+        t.rule[r].plain_unit = yyr2[r] == 1;
+    }
+    for (int r : yyaction_rules) t.rule[r].plain_unit = false;
+    return t;
+}();
+
+// A state that reads no lookahead and only reduces by a plain unit rule:
+// entering it has no effect but to move on to the goto of that rule.
+constexpr bool yypasses_through(int state) {
+    return state != YYFINAL && yypact[state] == YYPACT_NINF && yyrule_info.rule[yydefact[state]].plain_unit;
+}
+
+// The comb tables above, unfolded for the loop: one entry per state and
+// terminal, and one per state and nonterminal, so that the loop finds an
+// action or a goto in one step instead of testing the shared columns.
+// A shift or goto into a state that only passes through to another goes
+// straight to where the passing ends: the states in between would read
+// nothing and change nothing.
+struct DenseTables {
+    // action[state][symbol]: a shift to state n as n, a reduction by rule r
+    // as -r (the state's default reduction where the symbol has no entry of
+    // its own), 0 for a syntax error.
+    int16_t action[YYNSTATES][YYNTOKENS];
+    int16_t goto_state[YYNSTATES][YYNNTS];
+};
+constexpr DenseTables yydense = [] {
+    DenseTables d{};
+    for (int s = 0; s < YYNSTATES; s++) {
+        for (int nt = 0; nt < YYNNTS; nt++) {
+            const int i = yypgoto[nt] + s;
+            d.goto_state[s][nt] = 0 <= i && i <= YYLAST && yycheck[i] == s ? yytable[i] : yydefgoto[nt];
+        }
+    }
+    // The state that entering `target` from `below` ends in.
+    auto passed_through = [&d](int below, int target) {
+        while (yypasses_through(target)) target = d.goto_state[below][yyrule_info.rule[yydefact[target]].lhs];
+        return static_cast<int16_t>(target);
+    };
+    for (int s = 0; s < YYNSTATES; s++)
+        for (int nt = 0; nt < YYNNTS; nt++) d.goto_state[s][nt] = passed_through(s, d.goto_state[s][nt]);
+    for (int s = 0; s < YYNSTATES; s++) {
+        for (int t = 0; t < YYNTOKENS; t++) {
+            int a = -yydefact[s];
+            const int i = yypact[s] + t;
+            if (yypact[s] != YYPACT_NINF && 0 <= i && i <= YYLAST && yycheck[i] == t) {
+                const int n = yytable[i];
+                if (n == YYTABLE_NINF) a = 0;
+                else if (n > 0) a = passed_through(s, n);
+                else if (n < 0) a = n;
+                else throw "a reduction by rule 0";
+            }
+            d.action[s][t] = static_cast<int16_t>(a);
+        }
+    }
+    return d;
 }();
 
 inline int yytranslate_code(int code) {
     return 0 <= code && code <= YYMAXUTOK ? yytranslate[code] : yysymbol_undef;
-}
-
-// The state entered from `below` on the left-hand side of rule `rule`.
-inline int yygoto_state(int below, int rule) {
-    const int nonterminal = yyr1[rule] - YYNTOKENS;
-    const int i = yypgoto[nonterminal] + below;
-    return 0 <= i && i <= YYLAST && yycheck[i] == below ? yytable[i] : yydefgoto[nonterminal];
 }
 
 // Runs the action of rule yyn: yyval comes in as a copy of $1 and goes out
@@ -125,78 +182,83 @@ int yyparse() {
     YYSTYPE yyvalues[YYINITDEPTH] = {};
     int16_t *yyssp = yystates;
     YYSTYPE *yyvsp = yyvalues;
+    // A state stored here leaves no room: the stack has overflowed.
+    int16_t *const yystack_full = yystates + YYINITDEPTH - 1;
     int yystate = 0;
     int yyerrstatus = 0;   // 3 after a syntax error, counted down by shifts
     int yychar = TK_YYEMPTY;
-    int yytoken = 0;
+    int yytoken = 0;       // the symbol of yychar, found when it is read
     int yyn;
-    YYSTYPE yylval{};      // the lookahead's value
     YYSTYPE yyval;
 
-    goto yysetstate;
+    *yyssp = 0;
+    goto yybackup;
 
-yynewstate:
-    yyssp++;
-yysetstate:
-    *yyssp = static_cast<int16_t>(yystate);
-    if (yystates + YYINITDEPTH - 1 <= yyssp) {
+    // Only a shift, an empty rule and the shift of the error symbol make the
+    // stack deeper; they come here, the other reductions do not need to.
+yypushed:
+    if (yystack_full <= yyssp) {
         yystack_overflow();
         return 1;
     }
-    if (yystate == YYFINAL) return 0;
 
 yybackup:
-    yyn = yypact[yystate];
-    if (yyn == YYPACT_NINF) goto yydefault;
-    if (yychar == TK_YYEMPTY) yychar = yylex(&yylval);
-    if (yychar <= TK_YYEOF) {
-        yychar = TK_YYEOF;
-        yytoken = yysymbol_eof;
-    } else if (yychar == TK_YYerror) {
-        // Never kept as the lookahead: recovery would loop on it.
-        yychar = TK_YYUNDEF;
-        yytoken = yysymbol_error;
-        goto yyerrlab1;
-    } else {
-        yytoken = yytranslate_code(yychar);
-    }
-    yyn += yytoken;
-    if (yyn < 0 || YYLAST < yyn || yycheck[yyn] != yytoken) goto yydefault;
-    yyn = yytable[yyn];
-    if (yyn <= 0) {
-        if (yyn == YYTABLE_NINF) goto yyerrlab;
-        yyn = -yyn;
+    if (yypact[yystate] == YYPACT_NINF) {
+        yyn = yydefact[yystate];
+        if (yyn == 0) goto yyerrlab;
         goto yyreduce;
     }
-    if (yyerrstatus) yyerrstatus--;
-    yystate = yyn;
-    *++yyvsp = yylval;
-    yychar = TK_YYEMPTY;
-    goto yynewstate;
-
-yydefault:
-    yyn = yydefact[yystate];
-    if (yyn == 0) goto yyerrlab;
-
-yyreduce:
-    if (yyplain_unit.flag[yyn]) {
-        // Popping one entry and pushing the same value back leaves the
-        // value stack and its depth unchanged; only the state moves on.
-        yystate = yygoto_state(yyssp[-1], yyn);
-        *yyssp = static_cast<int16_t>(yystate);
+    if (yychar == TK_YYEMPTY) {
+        yychar = yylex();
+        if (yychar <= TK_YYEOF) {
+            yychar = TK_YYEOF;
+            yytoken = yysymbol_eof;
+        } else if (yychar == TK_YYerror) {
+            // Never kept as the lookahead: recovery would loop on it.
+            yychar = TK_YYUNDEF;
+            yytoken = yytranslate_code(TK_YYUNDEF);
+            goto yyerrlab1;
+        } else {
+            yytoken = yytranslate_code(yychar);
+        }
+    }
+    yyn = yydense.action[yystate][yytoken];
+    if (yyn > 0) {
+        if (yyerrstatus) yyerrstatus--;
+        *++yyvsp = yylval;
+        yychar = TK_YYEMPTY;
+        yystate = yyn;
+        *++yyssp = static_cast<int16_t>(yystate);
+        if (yystack_full <= yyssp) {
+            yystack_overflow();
+            return 1;
+        }
+        // Only the shift of the end of input enters the accepting state.
         if (yystate == YYFINAL) return 0;
         goto yybackup;
     }
-    {
-        const int yylen = yyr2[yyn];
-        yyval = yyvsp[1 - yylen];
-        yyrule_action(yyn, yyval, yyvsp, yyerrstatus);
-        yyvsp -= yylen;
-        yyssp -= yylen;
+    if (yyn == 0) goto yyerrlab;
+    yyn = -yyn;
+
+yyreduce: {
+    const RuleInfo &rule = yyrule_info.rule[yyn];
+    if (rule.plain_unit) {
+        // Popping one entry and pushing the same value back leaves the
+        // value stack and its depth unchanged; only the state moves on.
+        yystate = yydense.goto_state[yyssp[-1]][rule.lhs];
+        *yyssp = static_cast<int16_t>(yystate);
+        goto yybackup;
     }
+    yyval = yyvsp[1 - rule.length];
+    yyrule_action(yyn, yyval, yyvsp, yyerrstatus);
+    yyvsp -= rule.length;
+    yyssp -= rule.length;
     *++yyvsp = yyval;
-    yystate = yygoto_state(*yyssp, yyn);
-    goto yynewstate;
+    yystate = yydense.goto_state[*yyssp][rule.lhs];
+    *++yyssp = static_cast<int16_t>(yystate);
+    if (rule.length == 0) goto yypushed;
+    goto yybackup;
+}
 
 yyerrlab:
     if (!yyerrstatus) yyerror("syntax error");
@@ -229,7 +291,8 @@ yyerrlab1:
     }
     *++yyvsp = yylval;
     yystate = yyn;
-    goto yynewstate;
+    *++yyssp = static_cast<int16_t>(yystate);
+    goto yypushed;
 }
 ]b4_epilogue[]dnl
 b4_output_end
