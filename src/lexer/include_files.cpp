@@ -143,6 +143,7 @@ int push_include_file(const char *name, FILE *stream) {
     run.input_file = stream;
     current_file_name = name;
     include_depth++;
+    start_line_input(stream);
     reset_reader();
     return 1;
 }

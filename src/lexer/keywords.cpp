@@ -129,7 +129,7 @@ int16_t keyword_code(const char *name) {
     const KeywordRow *kw = find_keyword(name);
     bool yes = false;
     if (kw != nullptr) {
-        while (is_white_char(reader.curr_char)) advance();
+        skip_white_space();
         int next = reader.curr_char;
         if (settings.tokens) {
             std::fprintf(run.list_file, "\nkeyword %s: initialflag=%d ", name, (int)reader.initialflag);

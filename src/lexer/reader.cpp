@@ -5,6 +5,8 @@
 #include "driver/settings.h"
 #include "lexer/include_files.h"
 #include "parser/parser.h"
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 Reader reader;
@@ -34,31 +36,88 @@ bool quote_test() { return (reader.curr_char == '\'') == reader.in_string; }
 
 }  // namespace
 
-char *read_line(char *buffer, int size, FILE *stream) {
-    int count = 0;
-    int c;
-    bool dropped_cr = false;
-    while ((c = getc_unlocked(stream)) != EOF) {
-        if (c == '\n') break;
-        if (c == ctrl_z) {
-            // An MS-DOS end-of-file mark: the rest of the file is not text.
-            while (getc_unlocked(stream) != EOF) {
-            }
-            buffer[0] = '\0';
-            return nullptr;
-        }
-        dropped_cr = false;
-        if (count < size - 1) {
-            buffer[count++] = static_cast<char>(c);
-            dropped_cr = (c == '\r');
-        }
+namespace {
+
+// Lines are found in blocks of the file, one block per include level, each
+// kept from its level's first use to the end of the run.
+constexpr size_t line_block_size = 64 * 1024;
+
+struct LineInput {
+    FILE *stream;      // the stream the block holds text of; null once it has ended
+    char *block;
+    size_t pos, end;   // the unread text is block[pos, end)
+};
+
+LineInput line_inputs[include_depth_max + 1];
+
+LineInput &line_input_for(FILE *stream) {
+    LineInput &in = line_inputs[include_depth];
+    if (in.stream != stream) {
+        in.stream = stream;
+        in.pos = in.end = 0;
     }
-    if (c == EOF) {
-        buffer[0] = '\0';
-        return nullptr;
+    return in;
+}
+
+// Reads the next block; false at the end of the stream or a read error.
+bool refill(LineInput &in) {
+    if (in.block == nullptr) {
+        in.block = static_cast<char *>(std::malloc(line_block_size));
+        if (in.block == nullptr) fatal("Out of memory\n");
+    }
+    in.pos = 0;
+    in.end = std::fread(in.block, 1, line_block_size, in.stream);
+    return in.end > 0;
+}
+
+// The stream has ended: later reads of it find its end again.
+char *no_line(LineInput &in, char *buffer) {
+    in.stream = nullptr;
+    in.pos = in.end = 0;
+    buffer[0] = '\0';
+    return nullptr;
+}
+
+}  // namespace
+
+void start_line_input(FILE *stream) {
+    LineInput &in = line_inputs[include_depth];
+    in.stream = stream;
+    in.pos = in.end = 0;
+}
+
+char *read_line(char *buffer, int size, FILE *stream) {
+    LineInput &in = line_input_for(stream);
+    size_t count = 0;
+    const size_t room = static_cast<size_t>(size - 1);
+    bool cut = false;   // characters past the buffer's room were dropped
+    for (;;) {
+        if (in.pos == in.end && !refill(in)) {
+            // A last line without a line feed is not read.
+            return no_line(in, buffer);
+        }
+        const char *text = in.block + in.pos;
+        const size_t available = in.end - in.pos;
+        const char *line_feed = static_cast<const char *>(std::memchr(text, '\n', available));
+        const size_t n = line_feed != nullptr ? static_cast<size_t>(line_feed - text) : available;
+        if (std::memchr(text, ctrl_z, n) != nullptr) {
+            // An MS-DOS end-of-file mark: the rest of the file is not text.
+            while (refill(in)) {
+            }
+            return no_line(in, buffer);
+        }
+        const size_t take = n < room - count ? n : room - count;
+        std::memcpy(buffer + count, text, take);
+        count += take;
+        if (take < n) cut = true;
+        in.pos += n;
+        if (line_feed != nullptr) {
+            in.pos++;
+            break;
+        }
     }
     // A carriage return before the line feed belongs to the terminator.
-    if (dropped_cr && count > 0) count--;
+    if (!cut && count > 0 && buffer[count - 1] == '\r') count--;
     buffer[count] = '\0';
     return buffer;
 }
@@ -118,7 +177,7 @@ int list_up_to(uint16_t n) {
     return settings.list || (r.prev_listed && n == r.prev_line_no) || (r.curr_listed && n == r.next_line);
 }
 
-void advance() {
+void advance_slow() {
     Reader &r = reader;
     bool skip_blanks = false;
     for (;;) {
@@ -210,6 +269,31 @@ void advance() {
     }
 }
 
+void skip_white_space() {
+    Reader &r = reader;
+    while (is_white(r.curr_char)) {
+        if (r.next_char == ' ') {
+            // Each step along blanks that follow the blank lookahead only
+            // moves the run on, as long as the lookahead stays within the
+            // columns delivered.
+            const char *run = r.line_buf + r.next_index + 1;
+            const int limit = settings.columns - r.next_col;
+            int m = 0;
+            while (m < limit && run[m] == ' ') m++;
+            if (m > 0) {
+                r.curr_char = ' ';
+                r.curr_col = static_cast<uint16_t>(r.next_col + m - 1);
+                r.curr_line = r.next_line;
+                r.next_index = static_cast<int16_t>(r.next_index + m);
+                r.next_col = static_cast<uint16_t>(r.next_col + m);
+                r.next_char = ' ';
+                continue;
+            }
+        }
+        advance();
+    }
+}
+
 void reset_reader() {
     Reader &r = reader;
     r.curr_is_comment = false;
@@ -237,6 +321,7 @@ void reset_reader() {
 void start_source() {
     reader.tab_count = 0;
     include_depth = 0;
+    start_line_input(run.input_file);
     reader.line_buf = buffer_a;
     reader.prev_buf = buffer_b;
     reset_reader();

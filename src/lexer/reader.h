@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include "driver/settings.h"
 #include "limits.h"
 
 constexpr int16_t eos_mark = 127;   // same value as tok_eos
@@ -36,10 +37,46 @@ extern Reader reader;
 
 void start_source();
 void reset_reader();
-void advance();
 void finish_source();
 int list_up_to(uint16_t line);
+// Reads one line of the stream into the buffer. The stream is read in large
+// blocks, one block per include level, so once begun it must be read only
+// through this function; start_line_input forgets what the level's block
+// held, for a new stream of the reader's.
 char *read_line(char *buffer, int size, FILE *stream);
+void start_line_input(FILE *stream);
 int is_comment_line(const char *text);
 int continuation_index(const char *text);
 int beyond_column_72(const char *text);
+
+// Bytes that can follow the lookahead within a line without any of the
+// reader's rules applying: not the end of the text, not '!', not DEL.
+inline bool plain_byte(unsigned char b) { return b != 0 && b != '!' && b != eos_mark; }
+
+// Moves one character on. Most steps stay inside a line with nothing to
+// test but the next byte, and are done here; the rest go to advance_slow.
+void advance_slow();
+inline void advance() {
+    Reader &r = reader;
+    const int c = r.next_char;
+    // The step moves the lookahead to column next_col + 1: it must be a
+    // column the reader delivers, and not column 6 with its '0' rule.
+    if (c != eof_mark && c != '\t' && r.next_col < settings.columns && r.next_col != 5) {
+        const unsigned char b = static_cast<unsigned char>(r.line_buf[r.next_index + 1]);
+        if (plain_byte(b)) {
+            if (r.curr_char == eos_mark) r.initialflag = true;
+            r.curr_char = static_cast<int16_t>(c);
+            r.curr_col = r.next_col;
+            r.curr_line = r.next_line;
+            r.next_col++;
+            r.next_index++;
+            r.next_char = b;
+            return;
+        }
+    }
+    advance_slow();
+}
+
+// The same as advancing while the current character is white space: runs
+// of blanks inside a line are passed over at once.
+void skip_white_space();

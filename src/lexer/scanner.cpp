@@ -234,7 +234,7 @@ static void skip_to_token() {
         int c = reader.curr_char;
         if (c == eos_mark || c == eof_mark) return;
         if (is_white_char(c)) {
-            advance();
+            skip_white_space();
             continue;
         }
         if (reader.curr_col < 6) {
