@@ -31,6 +31,8 @@ extern KeywordHash keyword_hash;
 
 void build_keyword_table();
 int16_t keyword_code(const char *name);
+// The same for a word of the given length whose hash_text is known.
+int16_t keyword_code_hashed(const char *name, unsigned length, uint32_t hash);
 
 // The keyword text of a keyword token code, or null for any other code.
 const char *keyword_name(int code);

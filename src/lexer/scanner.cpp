@@ -24,7 +24,24 @@ static constexpr char fortran_set[] =
     " xxx$xx'()*+,-./0123456789:xx=xxxABCDEFGHIJKLMNOPQRSTUVWXYZxxxx_xabcdefghijklmnopqrstuvwxyz";
 static_assert(sizeof fortran_set - 1 == 91);
 
-static bool in_fortran_set(int c) { return c >= 32 && c <= 122 && fortran_set[c - 32] == c; }
+// The same set as a table over the reader's character values that are bytes.
+struct ByteSet {
+    bool member[256];
+};
+static constexpr ByteSet fortran_bytes = [] {
+    ByteSet set{};
+    for (int c = 32; c <= 122; c++) set.member[c] = fortran_set[c - 32] == c;
+    return set;
+}();
+
+static bool in_fortran_set(int c) { return c >= 0 && c < 256 && fortran_bytes.member[c]; }
+
+// Letters, digits and '_', by byte.
+static constexpr ByteSet name_bytes = [] {
+    ByteSet set{};
+    for (int c = 0; c < 256; c++) set.member[c] = is_letter_char(c) || is_digit_char(c) || c == '_';
+    return set;
+}();
 
 struct DottedWord {
     const char *text;
@@ -70,17 +87,50 @@ static void scan_letter(Token *token) {
     advance();
 }
 
-static bool is_name_char(int c) { return is_letter_char(c) || is_digit_char(c) || c == '_'; }
+static bool is_name_char(int c) { return c >= 0 && c < 256 && name_bytes.member[c]; }
+
+// The stored part of a name, upper-cased, with the hash of all of it and of
+// its first six characters.
+struct ScannedName {
+    char text[max_name_length + 1];
+    unsigned length;
+    uint32_t hash, hash_six;
+
+    void keep(int c) {
+        if (length >= max_name_length) return;
+        const unsigned char u = (unsigned char)upper_char(c);
+        hash = hash_step(hash, length, u);
+        text[length++] = (char)u;
+        if (length == 6) hash_six = hash;
+    }
+};
 
 // A name, then in FORMAT items an edit descriptor such as F10.2, else a
 // keyword or an identifier.
 static void scan_identifier(Token *token) {
-    char name[max_name_length + 1];
-    unsigned length = 0;
-    while (is_name_char(reader.curr_char)) {
-        if (length < max_name_length) name[length++] = (char)upper_char(reader.curr_char);
+    ScannedName n;
+    n.length = 0;
+    n.hash = n.hash_six = 0;
+    n.keep(reader.curr_char);
+    for (;;) {
+        // The rest of a name usually lies in the line ahead: the steps onto
+        // its characters are plain ones, taken at once.
+        if (is_name_char(reader.next_char) && lookahead_in_line()) {
+            const char *after = reader.line_buf + reader.next_index + 1;
+            const int limit = settings.columns - reader.next_col;
+            int steps = 0;
+            while (steps < limit && name_bytes.member[(unsigned char)after[steps]]) steps++;
+            if (steps > 0) {
+                for (int i = -1; i < steps - 1; i++) n.keep((unsigned char)after[i]);
+                advance_plain_steps(steps);
+            }
+        }
         advance();
+        if (!is_name_char(reader.curr_char)) break;
+        n.keep(reader.curr_char);
     }
+    char *name = n.text;
+    unsigned length = n.length;
     name[length] = '\0';
 
     if (scanner.format_context && reader.curr_char == '.' && is_digit_char(reader.next_char)) {
@@ -95,14 +145,16 @@ static void scan_identifier(Token *token) {
         return;
     }
 
-    int16_t code = keyword_code(name);
+    int16_t code = keyword_code_hashed(name, length, n.hash);
     if (code != 0) {
         token->tclass = code;
         token->value.integer = 0;
         trace("\nKeyword:\t\ttok_%s", name);
     } else {
+        // hash_name: with sixchar, only the first six characters count.
+        const uint32_t h = settings.sixchar && length > 6 ? n.hash_six : n.hash;
         token->tclass = tok_identifier;
-        token->value.integer = (int16_t)enter_identifier(name);
+        token->value.integer = (int16_t)enter_identifier_hashed(name, h);
         trace("\nIdentifier:\t\t%s", name);
     }
 }
@@ -248,9 +300,9 @@ static void skip_to_token() {
 }
 
 int yylex() {
-    Token token{};
-    token.value.integer = 0;
-    token.subclass = 0;
+    // The token is built where the parser takes it from.
+    Token &token = yylval;
+    token = Token{};
 
     if (reader.curr_char == eof_mark) {
         token.tclass = tok_eof;
@@ -288,6 +340,5 @@ int yylex() {
         scanner.letter_context = false;
     }
     scanner.last_token_class = token.tclass;
-    yylval = token;
     return token.tclass;
 }

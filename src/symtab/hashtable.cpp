@@ -130,28 +130,35 @@ void reset_used_slots() {
 
 }  // namespace
 
-uint16_t find_slot(const char *text) {
-    uint32_t h = hash_name(text);
+uint16_t find_slot(const char *text) { return find_slot_hashed(text, hash_name(text)); }
+
+uint16_t find_slot_hashed(const char *text, uint32_t h) {
+    const uint32_t count = names.slot_count;
+    uint32_t slot = h % count;
     // Probing stops after one full turn: a table full of names ends the run
     // instead of looping.
     int32_t first_free = -1;
-    for (uint32_t probes = 0; probes < names.slot_count; probes++) {
-        uint16_t slot = static_cast<uint16_t>(h % names.slot_count);
+    for (uint32_t probes = 0; probes < count; probes++) {
         const char *name = names.slots[slot].name;
-        if (name == nullptr) return first_free >= 0 ? static_cast<uint16_t>(first_free) : slot;
+        if (name == nullptr) return first_free >= 0 ? static_cast<uint16_t>(first_free) : static_cast<uint16_t>(slot);
         if (name == tombstone_name) {
-            if (first_free < 0) first_free = slot;
-        } else if (std::strcmp(name, text) == 0) {
-            return slot;
+            if (first_free < 0) first_free = static_cast<int32_t>(slot);
+        } else if (name[0] == text[0] && std::strcmp(name, text) == 0) {
+            return static_cast<uint16_t>(slot);
         }
+        // The next probe value's slot, found without a division: one on,
+        // or slot 0 where the 32-bit value wraps round.
         h = rehash(h);
+        slot = h == 0 ? 0 : (slot + 1 == count ? 0 : slot + 1);
     }
     if (first_free >= 0) return static_cast<uint16_t>(first_free);
     fatal("\noops: out of hash table space\n");
 }
 
-uint16_t enter_identifier(const char *text) {
-    uint16_t slot = find_slot(text);
+uint16_t enter_identifier(const char *text) { return enter_identifier_hashed(text, hash_name(text)); }
+
+uint16_t enter_identifier_hashed(const char *text, uint32_t h) {
+    uint16_t slot = find_slot_hashed(text, h);
     HashEntry &e = names.slots[slot];
     if (slot_is_free(e)) {
         e.name = store_local_string(text);

@@ -46,9 +46,18 @@ inline bool slot_is_free(const HashEntry &e) { return e.name == nullptr || e.nam
 
 uint32_t hash_text(const char *text);
 uint32_t hash_name(const char *text);
+// The hash built a character at a time: character i of a text goes into
+// byte 3 - i % 4 of the word XORed in, so that hash_text is the value
+// after the last character (and hash_name with sixchar after the sixth).
+inline uint32_t hash_step(uint32_t h, unsigned i, unsigned char c) {
+    return h ^ (static_cast<uint32_t>(c) << (24 - 8 * (i & 3)));
+}
 inline uint32_t rehash(uint32_t h) { return h + 1; }
 uint16_t find_slot(const char *text);
+// The same, with the text's hash_name already known.
+uint16_t find_slot_hashed(const char *text, uint32_t h);
 uint16_t enter_identifier(const char *text);
+uint16_t enter_identifier_hashed(const char *text, uint32_t h);
 void enter_fixed_name(Token *token, const char *text);
 char *store_local_string(const char *text);
 char *store_global_string(const char *text);
