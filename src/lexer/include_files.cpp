@@ -164,6 +164,7 @@ int pop_include_file() {
     run.input_file = level.input_file;
     current_file_name = level.file_name;
     std::memcpy(reader.line_buf, level.line_text, line_buf_size);
+    reader.plain_end = plain_prefix_end(reader.line_buf);
     reader.curr_char = level.curr_char;
     reader.next_char = level.next_char;
     reader.next_index = level.next_index;

@@ -122,6 +122,14 @@ char *read_line(char *buffer, int size, FILE *stream) {
     return buffer;
 }
 
+int16_t plain_prefix_end(const char *text) {
+    static const char stops[] = {'\t', '!', static_cast<char>(eos_mark), '\0'};
+    size_t end = std::strcspn(text, stops);
+    if (end > static_cast<size_t>(settings.columns)) end = static_cast<size_t>(settings.columns);
+    if (end > 5 && text[5] == '0') end = 5;
+    return static_cast<int16_t>(end);
+}
+
 int is_comment_line(const char *text) {
     int first = static_cast<unsigned char>(text[0]);
     if (first == 'C' || first == 'c' || first == '*') return 1;
@@ -233,6 +241,7 @@ void advance_slow() {
                 r.next_line++;
                 r.curr_listed = false;
                 if (read_line(r.line_buf, max_line_length + 1, run.input_file) == nullptr) {
+                    r.plain_end = 0;
                     r.next_char = eof_mark;
                     r.curr_listed = true;
                     return;
@@ -242,6 +251,7 @@ void advance_slow() {
                 if (!r.curr_is_comment) break;
             }
             r.code_line_count++;
+            r.plain_end = plain_prefix_end(r.line_buf);
             r.next_index = static_cast<int16_t>(continuation_index(r.line_buf));
             if (r.next_index != 0) {
                 if (settings.linebreak) {
@@ -309,6 +319,7 @@ void reset_reader() {
     r.eof_pending = true;
     r.line_buf[0] = '\0';
     r.prev_buf[0] = '\0';
+    r.plain_end = 0;
     advance();
     advance();
     // An initial first line has put an end-of-statement mark (and a

@@ -32,6 +32,10 @@ struct Reader {
     bool in_string;
     bool eof_pending;
     uint16_t tab_count;
+    // line_buf[0, plain_end) holds no tab, '!' or DEL, lies within the
+    // columns delivered and has no '0' in column 6, so that a step onto any
+    // of these bytes needs none of the reader's rules; 0 at the end of input.
+    int16_t plain_end;
 };
 extern Reader reader;
 
@@ -49,30 +53,25 @@ int is_comment_line(const char *text);
 int continuation_index(const char *text);
 int beyond_column_72(const char *text);
 
-// Bytes that can follow the lookahead within a line without any of the
-// reader's rules applying: not the end of the text, not '!', not DEL.
-inline bool plain_byte(unsigned char b) { return b != 0 && b != '!' && b != eos_mark; }
+// The plain_end of a line just read into line_buf.
+int16_t plain_prefix_end(const char *text);
 
 // Moves one character on. Most steps stay inside a line with nothing to
 // test but the next byte, and are done here; the rest go to advance_slow.
 void advance_slow();
 inline void advance() {
     Reader &r = reader;
-    const int c = r.next_char;
-    // The step moves the lookahead to column next_col + 1: it must be a
-    // column the reader delivers, and not column 6 with its '0' rule.
-    if (c != eof_mark && c != '\t' && r.next_col < settings.columns && r.next_col != 5) {
-        const unsigned char b = static_cast<unsigned char>(r.line_buf[r.next_index + 1]);
-        if (plain_byte(b)) {
-            if (r.curr_char == eos_mark) r.initialflag = true;
-            r.curr_char = static_cast<int16_t>(c);
-            r.curr_col = r.next_col;
-            r.curr_line = r.next_line;
-            r.next_col++;
-            r.next_index++;
-            r.next_char = b;
-            return;
-        }
+    // A step onto a byte of the plain prefix. The prefix has no tab, so the
+    // lookahead stands in column next_index + 1 and is no tab either.
+    if (r.next_index + 1 < r.plain_end) {
+        if (r.curr_char == eos_mark) r.initialflag = true;
+        r.curr_char = r.next_char;
+        r.curr_col = r.next_col;
+        r.curr_line = r.next_line;
+        r.next_col++;
+        r.next_index++;
+        r.next_char = static_cast<unsigned char>(r.line_buf[r.next_index]);
+        return;
     }
     advance_slow();
 }
