@@ -282,23 +282,12 @@ void advance_slow() {
 void skip_white_space() {
     Reader &r = reader;
     while (is_white(r.curr_char)) {
-        if (r.next_char == ' ') {
-            // Each step along blanks that follow the blank lookahead only
-            // moves the run on, as long as the lookahead stays within the
-            // columns delivered.
-            const char *run = r.line_buf + r.next_index + 1;
-            const int limit = settings.columns - r.next_col;
-            int m = 0;
-            while (m < limit && run[m] == ' ') m++;
-            if (m > 0) {
-                r.curr_char = ' ';
-                r.curr_col = static_cast<uint16_t>(r.next_col + m - 1);
-                r.curr_line = r.next_line;
-                r.next_index = static_cast<int16_t>(r.next_index + m);
-                r.next_col = static_cast<uint16_t>(r.next_col + m);
-                r.next_char = ' ';
-                continue;
-            }
+        // Steps from a blank lookahead onto the bytes of the plain prefix,
+        // for as long as each leaves a blank as the current character.
+        if (r.next_char == ' ' && r.next_index + 1 < r.plain_end) {
+            int n = 1;
+            while (r.next_index + n + 1 < r.plain_end && r.line_buf[r.next_index + n] == ' ') n++;
+            advance_in_prefix(n);
         }
         advance();
     }

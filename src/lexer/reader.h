@@ -80,23 +80,12 @@ inline void advance() {
 // of blanks inside a line are passed over at once.
 void skip_white_space();
 
-// Whether the lookahead is the byte of line_buf at next_index as it stands
-// (not an end-of-statement mark, a line break, the blank of a '0' in column
-// 6 or a moved DEL), in column 6 or later: then the bytes after it can be
-// read ahead in line_buf.
-inline bool lookahead_in_line() {
-    const Reader &r = reader;
-    return r.next_col >= 6 && r.next_index >= 0 &&
-           r.next_char == static_cast<unsigned char>(r.line_buf[r.next_index]);
-}
-
-// Takes n steps at once, each a plain one inside the line: the caller has
-// found lookahead_in_line, a lookahead that is no tab, and n plain bytes
-// after it in columns the reader delivers (next_col + n <= columns).
-inline void advance_plain_steps(int n) {
+// Takes n steps at once onto bytes of the plain prefix (the caller has
+// checked that next_index + n < plain_end), as n calls of advance would.
+inline void advance_in_prefix(int n) {
     Reader &r = reader;
     if (r.curr_char == eos_mark) r.initialflag = true;
-    r.curr_char = static_cast<unsigned char>(r.line_buf[r.next_index + n - 1]);
+    r.curr_char = n == 1 ? r.next_char : static_cast<unsigned char>(r.line_buf[r.next_index + n - 1]);
     r.curr_col = static_cast<uint16_t>(r.next_col + n - 1);
     r.curr_line = r.next_line;
     r.next_index = static_cast<int16_t>(r.next_index + n);

@@ -34,8 +34,6 @@ static constexpr ByteSet fortran_bytes = [] {
     return set;
 }();
 
-static bool in_fortran_set(int c) { return c >= 0 && c < 256 && fortran_bytes.member[c]; }
-
 // Letters, digits and '_', by byte.
 static constexpr ByteSet name_bytes = [] {
     ByteSet set{};
@@ -69,7 +67,7 @@ static void trace(const char *format, const char *text) {
 // Digits in columns 1 to 5. A blank ends the label, so 1 0 is two labels.
 // The trace shows the label as written: five digits can exceed the 16 bits
 // the token keeps.
-static void scan_label(Token *token) {
+[[gnu::noinline]] static void scan_label(Token *token) {
     uint32_t value = 0;
     while (is_digit_char(reader.curr_char) && reader.curr_col < 6) {
         value = value * 10 + (uint32_t)(reader.curr_char - '0');
@@ -80,7 +78,7 @@ static void scan_label(Token *token) {
     if (settings.tokens) std::fprintf(run.list_file, "\nLabel:\t\t\t%d", (int)value);
 }
 
-static void scan_letter(Token *token) {
+[[gnu::noinline]] static void scan_letter(Token *token) {
     token->tclass = tok_letter;
     token->subclass = (uint16_t)upper_char(reader.curr_char);
     if (settings.tokens) std::fprintf(run.list_file, "\nLetter:\t\t\t%c", (int)token->subclass);
@@ -113,17 +111,16 @@ static void scan_identifier(Token *token) {
     n.hash = n.hash_six = 0;
     n.keep(reader.curr_char);
     for (;;) {
-        // The rest of a name usually lies in the line ahead: the steps onto
-        // its characters are plain ones, taken at once.
-        if (is_name_char(reader.next_char) && lookahead_in_line()) {
-            const char *after = reader.line_buf + reader.next_index + 1;
-            const int limit = settings.columns - reader.next_col;
-            int steps = 0;
-            while (steps < limit && name_bytes.member[(unsigned char)after[steps]]) steps++;
-            if (steps > 0) {
-                for (int i = -1; i < steps - 1; i++) n.keep((unsigned char)after[i]);
-                advance_plain_steps(steps);
-            }
+        // The rest of a name usually lies in the plain prefix of the line:
+        // the steps onto its characters are taken at once.
+        const int i = reader.next_index + 1;
+        if (is_name_char(reader.next_char) && i < reader.plain_end &&
+            name_bytes.member[(unsigned char)reader.line_buf[i]]) {
+            int steps = 1;
+            while (i + steps < reader.plain_end && name_bytes.member[(unsigned char)reader.line_buf[i + steps]])
+                steps++;
+            for (int k = i - 1; k < i - 1 + steps; k++) n.keep((unsigned char)reader.line_buf[k]);
+            advance_in_prefix(steps);
         }
         advance();
         if (!is_name_char(reader.curr_char)) break;
@@ -176,7 +173,7 @@ static void advance_after_quote() {
 
 // A quoted constant; a doubled quote stands for one quote, and line breaks
 // inside it are dropped.
-static void scan_string(Token *token) {
+[[gnu::noinline]] static void scan_string(Token *token) {
     char text[max_string_length + 1];
     unsigned stored = 0;
     uint32_t counted = 0;
@@ -219,7 +216,7 @@ static void scan_string(Token *token) {
 }
 
 // .EQ., .TRUE. and the like.
-static void scan_dotted_word(Token *token) {
+[[gnu::noinline]] static void scan_dotted_word(Token *token) {
     char word[max_dotted_length + 1];
     unsigned length = 0;
 
@@ -279,20 +276,56 @@ static void scan_punctuation(Token *token) {
     advance();
 }
 
+// What a character value can begin, for the skipping and the dispatch of
+// yylex. The values run from the end-of-input mark (-1) to a moved DEL.
+enum CharKind : uint8_t {
+    kind_illegal,     // outside the Fortran character set
+    kind_white,
+    kind_mark,        // the end-of-statement or end-of-input mark
+    kind_digit,
+    kind_letter,
+    kind_underscore,
+    kind_quote,
+    kind_dot,
+    kind_other,       // the rest of the set: punctuation
+};
+struct CharKinds {
+    CharKind of[del_char + 2];
+};
+static constexpr CharKinds char_kinds = [] {
+    CharKinds k{};
+    for (int c = eof_mark; c <= del_char; c++) {
+        CharKind kind = kind_illegal;
+        if (c == eof_mark || c == eos_mark) kind = kind_mark;
+        else if (is_white_char(c)) kind = kind_white;
+        else if (is_digit_char(c)) kind = kind_digit;
+        else if (is_letter_char(c)) kind = kind_letter;
+        else if (c == '_') kind = kind_underscore;
+        else if (c == '\'') kind = kind_quote;
+        else if (c == '.') kind = kind_dot;
+        else if (c >= 0 && c < 256 && fortran_bytes.member[c]) kind = kind_other;
+        k.of[c + 1] = kind;
+    }
+    return k;
+}();
+
+static CharKind kind_of(int c) { return char_kinds.of[c + 1]; }
+
 // Skips white space and characters that cannot start a token, reporting
-// the latter; in the label field only digits can.
-static void skip_to_token() {
+// the latter; in the label field only digits can. Returns the kind of the
+// character the token starts with.
+static CharKind skip_to_token() {
     for (;;) {
-        int c = reader.curr_char;
-        if (c == eos_mark || c == eof_mark) return;
-        if (is_white_char(c)) {
+        CharKind kind = kind_of(reader.curr_char);
+        if (kind == kind_white) {
             skip_white_space();
             continue;
         }
+        if (kind == kind_mark) return kind;
         if (reader.curr_col < 6) {
-            if (is_digit_char(c)) return;
-        } else if (in_fortran_set(c)) {
-            return;
+            if (kind == kind_digit) return kind;
+        } else if (kind != kind_illegal) {
+            return kind;
         }
         report_error_here("Illegal character");
         advance();
@@ -307,35 +340,51 @@ int yylex() {
     if (reader.curr_char == eof_mark) {
         token.tclass = tok_eof;
     } else {
-        skip_to_token();
+        const CharKind kind = skip_to_token();
         token.line = reader.curr_line;
         token.col = (uint8_t)reader.curr_col;
-        int c = reader.curr_char;
-        if (c == eof_mark)
-            token.tclass = tok_eof;
-        else if (is_digit_char(c) && reader.curr_col < 6)
-            scan_label(&token);
-        else if (is_digit_char(c))
-            scan_number(&token);
-        else if (is_letter_char(c) && scanner.letter_context)
-            scan_letter(&token);
-        else if (is_letter_char(c) || c == '_')
+        switch (kind) {
+        case kind_mark:
+            if (reader.curr_char == eof_mark)
+                token.tclass = tok_eof;
+            else
+                scan_punctuation(&token);
+            break;
+        case kind_digit:
+            if (reader.curr_col < 6)
+                scan_label(&token);
+            else
+                scan_number(&token);
+            break;
+        case kind_letter:
+            if (scanner.letter_context)
+                scan_letter(&token);
+            else
+                scan_identifier(&token);
+            break;
+        case kind_underscore:
             scan_identifier(&token);
-        else if (c == '\'')
+            break;
+        case kind_quote:
             scan_string(&token);
-        else if (c == '.' && is_digit_char(reader.next_char))
-            scan_number(&token);
-        else if (c == '.' && is_letter_char(reader.next_char))
-            scan_dotted_word(&token);
-        else
+            break;
+        case kind_dot:
+            if (is_digit_char(reader.next_char))
+                scan_number(&token);
+            else if (is_letter_char(reader.next_char))
+                scan_dotted_word(&token);
+            else
+                scan_punctuation(&token);
+            break;
+        default:
             scan_punctuation(&token);
+            break;
+        }
     }
     if (token.tclass == tok_eof) {
         token.line = reader.curr_line;
         token.col = (uint8_t)reader.curr_col;
-    }
-
-    if (token.tclass == tok_eos) {
+    } else if (token.tclass == tok_eos) {
         scanner.implicit_context = false;
         scanner.letter_context = false;
     }
