@@ -90,13 +90,25 @@ struct SlotsInit {
 
 void clear_slot(HashEntry &e) { e = HashEntry{}; }
 
+// A slot that was empty is given a name.
+void note_occupied(uint16_t slot) {
+    if (names.growing && names.slots[slot].name == nullptr) names.occupied.push_back(slot);
+}
+
 // The hash table holds only the global symbols, with no local links.
 void rebuild_from_globals() {
-    for (uint32_t i = 0; i < names.slot_count; i++) clear_slot(names.slots[i]);
+    if (names.growing) {
+        for (uint16_t slot : names.occupied) clear_slot(names.slots[slot]);
+        names.occupied.clear();
+    } else {
+        for (uint32_t i = 0; i < names.slot_count; i++) clear_slot(names.slots[i]);
+    }
     names.tombstones = 0;
     for (uint32_t i = 0; i < symbols.global.count; i++) {
         GlobalSymbol &g = symbols.global[i];
-        HashEntry &e = names.slots[find_slot(g.name)];
+        const uint16_t slot = find_slot(g.name);
+        note_occupied(slot);
+        HashEntry &e = names.slots[slot];
         e.name = g.name;
         if (g.storage_class == class_common)
             e.Cglob = &g;
@@ -161,6 +173,7 @@ uint16_t enter_identifier_hashed(const char *text, uint32_t h) {
     uint16_t slot = find_slot_hashed(text, h);
     HashEntry &e = names.slots[slot];
     if (slot_is_free(e)) {
+        note_occupied(slot);
         e.name = store_local_string(text);
         e.loc = nullptr;
         e.glob = nullptr;
@@ -175,6 +188,7 @@ void enter_fixed_name(Token *token, const char *text) {
     uint16_t slot = find_slot(text);
     HashEntry &e = names.slots[slot];
     if (slot_is_free(e)) {
+        note_occupied(slot);
         e.name = text;
         e.loc = nullptr;
         e.glob = nullptr;
@@ -237,6 +251,7 @@ void enable_growing_tables() {
     names.slot_count = growing_hash_slots;
     names.slots = new HashEntry[growing_hash_slots]();
     names.touched.clear();
+    names.occupied.clear();
     symbols.max_local = UINT32_MAX;
     symbols.max_global = UINT32_MAX;
     token_lists.max_count = UINT32_MAX;

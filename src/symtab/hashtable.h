@@ -35,6 +35,10 @@ struct NameTables {
     bool growing;
     std::vector<uint16_t> touched;
     uint32_t tombstones;
+    // With tables that grow: every slot that has held a name or a
+    // tombstone since the table was last rebuilt, which is all a rebuild
+    // has to empty.
+    std::vector<uint16_t> occupied;
     uint64_t global_string_bytes;  // bytes of global names kept
 };
 extern NameTables names;
