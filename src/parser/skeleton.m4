@@ -152,6 +152,47 @@ constexpr DenseTables yydense = [] {
     return d;
 }();
 
+// The state that a run of unit reductions without actions ends in, from
+// the goto of `below` on `lhs`, with the lookahead `token` already read:
+// such reductions move from state to state and change nothing else.
+inline int yyunit_run_end(int below, int lhs, int token) {
+    int state = yydense.goto_state[below][lhs];
+    for (;;) {
+        if (yypact[state] == YYPACT_NINF) return state;
+        const int action = yydense.action[state][token];
+        if (action >= 0 || !yyrule_info.rule[-action].plain_unit) return state;
+        state = yydense.goto_state[below][yyrule_info.rule[-action].lhs];
+    }
+}
+
+// Runs of unit reductions found so far, by the state below, the left-hand
+// side and the lookahead's symbol. The tables never change, so an entry
+// stays right for the whole run of the program.
+struct UnitRunMemo {
+    struct Entry {
+        uint32_t key;   // below << 16 | lhs << 7 | symbol; all ones for none yet
+        int16_t state;
+    };
+    static constexpr unsigned size_bits = 10;
+    Entry entry[1u << size_bits];
+};
+static_assert(YYNSTATES <= 0xFFFF && YYNNTS <= 0x1FF && YYNTOKENS <= 0x7F, "the key of a unit run must fit");
+UnitRunMemo yyunit_runs = [] {
+    UnitRunMemo m{};
+    for (auto &e : m.entry) e.key = 0xFFFFFFFFu;
+    return m;
+}();
+
+inline int yyunit_run(int below, int lhs, int token) {
+    const uint32_t key = static_cast<uint32_t>(below) << 16 | static_cast<uint32_t>(lhs) << 7 | static_cast<uint32_t>(token);
+    UnitRunMemo::Entry &e = yyunit_runs.entry[(key * 2654435761u) >> (32 - UnitRunMemo::size_bits)];
+    if (e.key != key) {
+        e.key = key;
+        e.state = static_cast<int16_t>(yyunit_run_end(below, lhs, token));
+    }
+    return e.state;
+}
+
 inline int yytranslate_code(int code) {
     return 0 <= code && code <= YYMAXUTOK ? yytranslate[code] : yysymbol_undef;
 }
@@ -244,8 +285,12 @@ yyreduce: {
     const RuleInfo &rule = yyrule_info.rule[yyn];
     if (rule.plain_unit) {
         // Popping one entry and pushing the same value back leaves the
-        // value stack and its depth unchanged; only the state moves on.
-        yystate = yydense.goto_state[yyssp[-1]][rule.lhs];
+        // value stack and its depth unchanged; only the state moves on,
+        // with the lookahead known through a whole run of such rules.
+        if (yychar != TK_YYEMPTY)
+            yystate = yyunit_run(yyssp[-1], rule.lhs, yytoken);
+        else
+            yystate = yydense.goto_state[yyssp[-1]][rule.lhs];
         *yyssp = static_cast<int16_t>(yystate);
         goto yybackup;
     }
