@@ -42,6 +42,17 @@ m4_define([b4_rule_number_case], [$1, ])
 m4_define([b4_action_rule_numbers],
 [m4_pushdef([b4_case], m4_defn([b4_rule_number_case]))b4_actions[]m4_popdef([b4_case])])
 
+# Each action becomes a case of the loop's reduction, between the two steps
+# that every reduction takes, written for that rule's length and left-hand
+# side.
+m4_define([b4_case],
+[    case $1: {m4_ifval([$3], [ b4_comment([$3])])
+        YYRULE_BEGIN($1);
+$2
+b4_syncline([@oline@], [@ofile@])dnl
+        YYRULE_END($1);
+    }])
+
 b4_output_begin([b4_parser_file_name])[
 // Generated from src/parser/grammar.y by the parser generator with the
 // skeleton src/parser/skeleton.m4. Do not edit.
@@ -197,20 +208,6 @@ inline int yytranslate_code(int code) {
     return 0 <= code && code <= YYMAXUTOK ? yytranslate[code] : yysymbol_undef;
 }
 
-// Runs the action of rule yyn: yyval comes in as a copy of $1 and goes out
-// as $$; yyvsp is the top of the value stack.
-inline void yyrule_action(int yyn, YYSTYPE &yyval, YYSTYPE *yyvsp, int &yyerrstatus) {
-#define yyerrok (yyerrstatus = 0)
-    switch (yyn) {
-]b4_user_actions[
-    default:
-        break;
-    }
-#undef yyerrok
-    (void)yyvsp;
-    (void)yyerrstatus;
-}
-
 }  // namespace
 
 // Returns 0 when the input is accepted, 1 when the parse ends early: at a
@@ -281,29 +278,52 @@ yybackup:
     if (yyn == 0) goto yyerrlab;
     yyn = -yyn;
 
-yyreduce: {
-    const RuleInfo &rule = yyrule_info.rule[yyn];
-    if (rule.plain_unit) {
-        // Popping one entry and pushing the same value back leaves the
-        // value stack and its depth unchanged; only the state moves on,
-        // with the lookahead known through a whole run of such rules.
-        if (yychar != TK_YYEMPTY)
-            yystate = yyunit_run(yyssp[-1], rule.lhs, yytoken);
-        else
-            yystate = yydense.goto_state[yyssp[-1]][rule.lhs];
-        *yyssp = static_cast<int16_t>(yystate);
+yyreduce:
+    // A rule with an action: yyval starts as a copy of $1 and is pushed as
+    // $$, in place of the rule's right-hand side.
+#define YYRULE_BEGIN(number) \
+    constexpr int yylen = yyr2[number]; \
+    yyval = yyvsp[1 - yylen]
+#define YYRULE_END(number) \
+    yyvsp -= yylen; \
+    yyssp -= yylen; \
+    *++yyvsp = yyval; \
+    yystate = yydense.goto_state[*yyssp][yyrule_info.rule[number].lhs]; \
+    *++yyssp = static_cast<int16_t>(yystate); \
+    if (yylen == 0) goto yypushed; \
+    goto yybackup
+#define yyerrok (yyerrstatus = 0)
+    switch (yyn) {
+]b4_user_actions[
+    default:
+        break;
+    }
+#undef yyerrok
+#undef YYRULE_BEGIN
+#undef YYRULE_END
+    {
+        // A rule without an action.
+        const RuleInfo &rule = yyrule_info.rule[yyn];
+        if (rule.plain_unit) {
+            // Popping one entry and pushing the same value back leaves the
+            // value stack and its depth unchanged; only the state moves on,
+            // with the lookahead known through a whole run of such rules.
+            if (yychar != TK_YYEMPTY)
+                yystate = yyunit_run(yyssp[-1], rule.lhs, yytoken);
+            else
+                yystate = yydense.goto_state[yyssp[-1]][rule.lhs];
+            *yyssp = static_cast<int16_t>(yystate);
+            goto yybackup;
+        }
+        yyval = yyvsp[1 - rule.length];
+        yyvsp -= rule.length;
+        yyssp -= rule.length;
+        *++yyvsp = yyval;
+        yystate = yydense.goto_state[*yyssp][rule.lhs];
+        *++yyssp = static_cast<int16_t>(yystate);
+        if (rule.length == 0) goto yypushed;
         goto yybackup;
     }
-    yyval = yyvsp[1 - rule.length];
-    yyrule_action(yyn, yyval, yyvsp, yyerrstatus);
-    yyvsp -= rule.length;
-    yyssp -= rule.length;
-    *++yyvsp = yyval;
-    yystate = yydense.goto_state[*yyssp][rule.lhs];
-    *++yyssp = static_cast<int16_t>(yystate);
-    if (rule.length == 0) goto yypushed;
-    goto yybackup;
-}
 
 yyerrlab:
     if (!yyerrstatus) yyerror("syntax error");
