@@ -142,6 +142,16 @@ void reset_used_slots() {
 
 }  // namespace
 
+// Names are short: comparing them here costs less than a library call.
+static bool same_text(const char *a, const char *b) {
+    while (*a == *b) {
+        if (*a == '\0') return true;
+        a++;
+        b++;
+    }
+    return false;
+}
+
 uint16_t find_slot(const char *text) { return find_slot_hashed(text, hash_name(text)); }
 
 uint16_t find_slot_hashed(const char *text, uint32_t h) {
@@ -155,7 +165,7 @@ uint16_t find_slot_hashed(const char *text, uint32_t h) {
         if (name == nullptr) return first_free >= 0 ? static_cast<uint16_t>(first_free) : static_cast<uint16_t>(slot);
         if (name == tombstone_name) {
             if (first_free < 0) first_free = static_cast<int32_t>(slot);
-        } else if (name[0] == text[0] && std::strcmp(name, text) == 0) {
+        } else if (same_text(name, text)) {
             return static_cast<uint16_t>(slot);
         }
         // The next probe value's slot, found without a division: one on,
