@@ -84,6 +84,11 @@ static constexpr KeywordLengths keyword_length = [] {
         while (keyword_table[row].text[l.of[row]] != '\0') l.of[row]++;
     return l;
 }();
+static_assert([] {
+    for (unsigned row = 0; row < keyword_count; row++)
+        if (keyword_length.of[row] < shortest_keyword || keyword_length.of[row] > longest_keyword) return false;
+    return true;
+}(), "a keyword outside the lengths that keyword_code_scanned looks up");
 
 static unsigned keyword_home(const char *text) { return hash_text(text) % keyword_slots; }
 
@@ -155,11 +160,14 @@ int16_t keyword_code_hashed(const char *name, unsigned length, uint32_t hash) {
         }
         yes = decide_keyword(*kw, next);
     }
-    if (reader.initialflag) scanner.stmt_keyword = yes ? kw->code : (int16_t)tok_identifier;
-    if (yes) {
-        if (kw->context & kw_ends_start) reader.initialflag = false;
-        return kw->code;
-    }
+    if (!yes) return not_a_keyword();
+    if (reader.initialflag) scanner.stmt_keyword = kw->code;
+    if (kw->context & kw_ends_start) reader.initialflag = false;
+    return kw->code;
+}
+
+int16_t not_a_keyword() {
+    if (reader.initialflag) scanner.stmt_keyword = (int16_t)tok_identifier;
     reader.initialflag = false;
     return 0;
 }

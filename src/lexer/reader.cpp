@@ -18,7 +18,7 @@ char buffer_b[line_buf_size];
 
 constexpr int ctrl_z = 0x1A;
 
-bool is_white(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool is_white(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 uint16_t next_tab_stop(uint16_t col) { return static_cast<uint16_t>(((col - 1) / 8) * 8 + 9); }
 

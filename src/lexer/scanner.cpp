@@ -142,7 +142,7 @@ static void scan_identifier(Token *token) {
         return;
     }
 
-    int16_t code = keyword_code_hashed(name, length, n.hash);
+    int16_t code = keyword_code_scanned(name, length, n.hash);
     if (code != 0) {
         token->tclass = code;
         token->value.integer = 0;
