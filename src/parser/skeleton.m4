@@ -42,16 +42,25 @@ m4_define([b4_rule_number_case], [$1, ])
 m4_define([b4_action_rule_numbers],
 [m4_pushdef([b4_case], m4_defn([b4_rule_number_case]))b4_actions[]m4_popdef([b4_case])])
 
-# Each action becomes a case of the loop's reduction, between the two steps
+# Each action becomes a labelled block of the loop, between the two steps
 # that every reduction takes, written for that rule's length and left-hand
 # side.
 m4_define([b4_case],
-[    case $1: {m4_ifval([$3], [ b4_comment([$3])])
+[    yyrule_$1: {m4_ifval([$3], [ b4_comment([$3])])
         YYRULE_BEGIN($1);
 $2
 b4_syncline([@oline@], [@ofile@])dnl
         YYRULE_END($1);
     }])
+
+# b4_rule_has_action_N is defined for each rule N with an action.
+m4_define([b4_mark_action_case], [m4_define([b4_rule_has_action_$1])])
+m4_pushdef([b4_case], m4_defn([b4_mark_action_case]))b4_actions[]m4_popdef([b4_case])
+
+# The label each rule's reduction starts at, for rules 0 to the last.
+m4_define([b4_rule_labels],
+[m4_for([yyrule], [0], b4_rules_number, [1],
+        [m4_ifdef([b4_rule_has_action_]yyrule, [&&yyrule_]yyrule, [&&yyrule_generic])[, ]])])
 
 b4_output_begin([b4_parser_file_name])[
 // Generated from src/parser/grammar.y by the parser generator with the
@@ -229,11 +238,33 @@ int yyparse() {
     int yyn;
     YYSTYPE yyval;
 
+    // The loop is threaded: every place that has decided on a reduction
+    // jumps straight to the rule's code through this table, with a jump of
+    // its own (labels as values, a GNU extension of g++), which the
+    // processor predicts far better than one shared switch.
+    static void *const yyrule_label[YYNRULES + 1] = {]b4_rule_labels[};
+
+    // The next step in state yystate: the default reduction of a state that
+    // needs no lookahead, else the action on the lookahead, read first if
+    // there is none.
+#define YYNEXT \
+    if (yypact[yystate] == YYPACT_NINF) { \
+        yyn = yydefact[yystate]; \
+        if (yyn == 0) goto yyerrlab; \
+        goto *yyrule_label[yyn]; \
+    } \
+    if (yychar == TK_YYEMPTY) goto yyread; \
+    yyn = yydense.action[yystate][yytoken]; \
+    if (yyn > 0) goto yyshift; \
+    if (yyn == 0) goto yyerrlab; \
+    yyn = -yyn; \
+    goto *yyrule_label[yyn]
+
     *yyssp = 0;
     goto yybackup;
 
     // Only a shift, an empty rule and the shift of the error symbol make the
-    // stack deeper; they come here, the other reductions do not need to.
+    // stack deeper; they check for room, the other reductions do not need to.
 yypushed:
     if (yystack_full <= yyssp) {
         yystack_overflow();
@@ -241,44 +272,41 @@ yypushed:
     }
 
 yybackup:
-    if (yypact[yystate] == YYPACT_NINF) {
-        yyn = yydefact[yystate];
-        if (yyn == 0) goto yyerrlab;
-        goto yyreduce;
-    }
-    if (yychar == TK_YYEMPTY) {
-        yychar = yylex();
-        if (yychar <= TK_YYEOF) {
-            yychar = TK_YYEOF;
-            yytoken = yysymbol_eof;
-        } else if (yychar == TK_YYerror) {
-            // Never kept as the lookahead: recovery would loop on it.
-            yychar = TK_YYUNDEF;
-            yytoken = yytranslate_code(TK_YYUNDEF);
-            goto yyerrlab1;
-        } else {
-            yytoken = yytranslate_code(yychar);
-        }
+    YYNEXT;
+
+yyread:
+    yychar = yylex();
+    if (yychar <= TK_YYEOF) {
+        yychar = TK_YYEOF;
+        yytoken = yysymbol_eof;
+    } else if (yychar == TK_YYerror) {
+        // Never kept as the lookahead: recovery would loop on it.
+        yychar = TK_YYUNDEF;
+        yytoken = yytranslate_code(TK_YYUNDEF);
+        goto yyerrlab1;
+    } else {
+        yytoken = yytranslate_code(yychar);
     }
     yyn = yydense.action[yystate][yytoken];
-    if (yyn > 0) {
-        if (yyerrstatus) yyerrstatus--;
-        *++yyvsp = yylval;
-        yychar = TK_YYEMPTY;
-        yystate = yyn;
-        *++yyssp = static_cast<int16_t>(yystate);
-        if (yystack_full <= yyssp) {
-            yystack_overflow();
-            return 1;
-        }
-        // Only the shift of the end of input enters the accepting state.
-        if (yystate == YYFINAL) return 0;
-        goto yybackup;
-    }
+    if (yyn > 0) goto yyshift;
     if (yyn == 0) goto yyerrlab;
     yyn = -yyn;
+    goto *yyrule_label[yyn];
 
-yyreduce:
+yyshift:
+    if (yyerrstatus) yyerrstatus--;
+    *++yyvsp = yylval;
+    yychar = TK_YYEMPTY;
+    yystate = yyn;
+    *++yyssp = static_cast<int16_t>(yystate);
+    if (yystack_full <= yyssp) {
+        yystack_overflow();
+        return 1;
+    }
+    // Only the shift of the end of input enters the accepting state.
+    if (yystate == YYFINAL) return 0;
+    YYNEXT;
+
     // A rule with an action: yyval starts as a copy of $1 and is pushed as
     // $$, in place of the rule's right-hand side.
 #define YYRULE_BEGIN(number) \
@@ -291,39 +319,36 @@ yyreduce:
     yystate = yydense.goto_state[*yyssp][yyrule_info.rule[number].lhs]; \
     *++yyssp = static_cast<int16_t>(yystate); \
     if (yylen == 0) goto yypushed; \
-    goto yybackup
+    YYNEXT
 #define yyerrok (yyerrstatus = 0)
-    switch (yyn) {
 ]b4_user_actions[
-    default:
-        break;
-    }
 #undef yyerrok
 #undef YYRULE_BEGIN
 #undef YYRULE_END
-    {
-        // A rule without an action.
-        const RuleInfo &rule = yyrule_info.rule[yyn];
-        if (rule.plain_unit) {
-            // Popping one entry and pushing the same value back leaves the
-            // value stack and its depth unchanged; only the state moves on,
-            // with the lookahead known through a whole run of such rules.
-            if (yychar != TK_YYEMPTY)
-                yystate = yyunit_run(yyssp[-1], rule.lhs, yytoken);
-            else
-                yystate = yydense.goto_state[yyssp[-1]][rule.lhs];
-            *yyssp = static_cast<int16_t>(yystate);
-            goto yybackup;
-        }
-        yyval = yyvsp[1 - rule.length];
-        yyvsp -= rule.length;
-        yyssp -= rule.length;
-        *++yyvsp = yyval;
-        yystate = yydense.goto_state[*yyssp][rule.lhs];
-        *++yyssp = static_cast<int16_t>(yystate);
-        if (rule.length == 0) goto yypushed;
-        goto yybackup;
+
+yyrule_generic: {
+    // A rule without an action.
+    const RuleInfo &rule = yyrule_info.rule[yyn];
+    if (rule.plain_unit) {
+        // Popping one entry and pushing the same value back leaves the
+        // value stack and its depth unchanged; only the state moves on,
+        // with the lookahead known through a whole run of such rules.
+        if (yychar != TK_YYEMPTY)
+            yystate = yyunit_run(yyssp[-1], rule.lhs, yytoken);
+        else
+            yystate = yydense.goto_state[yyssp[-1]][rule.lhs];
+        *yyssp = static_cast<int16_t>(yystate);
+        YYNEXT;
     }
+    yyval = yyvsp[1 - rule.length];
+    yyvsp -= rule.length;
+    yyssp -= rule.length;
+    *++yyvsp = yyval;
+    yystate = yydense.goto_state[*yyssp][rule.lhs];
+    *++yyssp = static_cast<int16_t>(yystate);
+    if (rule.length == 0) goto yypushed;
+    YYNEXT;
+}
 
 yyerrlab:
     if (!yyerrstatus) yyerror("syntax error");
@@ -358,6 +383,7 @@ yyerrlab1:
     yystate = yyn;
     *++yyssp = static_cast<int16_t>(yystate);
     goto yypushed;
+#undef YYNEXT
 }
 ]b4_epilogue[]dnl
 b4_output_end
