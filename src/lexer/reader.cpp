@@ -122,6 +122,12 @@ char *read_line(char *buffer, int size, FILE *stream) {
     return buffer;
 }
 
+static bool plain_label_field(const char *text) {
+    for (int i = 0; i < 5; i++)
+        if (text[i] == '\t' || text[i] == '\0') return false;
+    return true;
+}
+
 int16_t plain_prefix_end(const char *text) {
     static const char stops[] = {'\t', '!', static_cast<char>(eos_mark), '\0'};
     size_t end = std::strcspn(text, stops);
@@ -133,8 +139,10 @@ int16_t plain_prefix_end(const char *text) {
 int is_comment_line(const char *text) {
     int first = static_cast<unsigned char>(text[0]);
     if (first == 'C' || first == 'c' || first == '*') return 1;
-    uint16_t col = 1;
+    // Most lines begin with blanks only; their columns need no tab rule.
     int i = 0;
+    while (text[i] == ' ') i++;
+    uint16_t col = static_cast<uint16_t>(i + 1);
     while (text[i] != '\0' && is_white(static_cast<unsigned char>(text[i]))) {
         col = text[i] == '\t' ? next_tab_stop(col) : static_cast<uint16_t>(col + 1);
         i++;
@@ -153,6 +161,12 @@ int is_comment_line(const char *text) {
 int continuation_index(const char *text) {
     uint16_t col = 1;
     int i = 0;
+    // Without a tab or the end of the text in columns 1 to 5, column 6 is
+    // the sixth character.
+    if (plain_label_field(text)) {
+        col = 6;
+        i = 5;
+    }
     while (col < 6 && text[i] != '\0') {
         col = text[i] == '\t' ? next_tab_stop(col) : static_cast<uint16_t>(col + 1);
         i++;
