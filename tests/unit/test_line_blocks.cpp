@@ -44,8 +44,9 @@ TEST(LineBlocks, LinesAndTerminatorsAcrossBlocks) {
         std::string text;
         std::vector<std::string> lines;
         for (int i = 0; i < 1023; i++) {
-            lines.push_back(std::string(63, (char)('A' + i % 26)));
-            text += lines.back() + "\n";
+            std::string line(63, (char)('A' + i % 26));
+            text += line + "\n";
+            lines.push_back(line);
         }
         lines.push_back("      L = " + std::string(53 - d, 'B'));
         text += lines.back() + "\r\n";
