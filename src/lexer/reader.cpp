@@ -343,6 +343,7 @@ void start_source() {
 
 void finish_source() {
     start_module(nullptr);
+    discard_unfinished_statement();
     if (settings.list) list_up_to(reader.curr_line);
     close_include_files();
 }
