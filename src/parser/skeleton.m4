@@ -58,9 +58,13 @@ m4_define([b4_mark_action_case], [m4_define([b4_rule_has_action_$1])])
 m4_pushdef([b4_case], m4_defn([b4_mark_action_case]))b4_actions[]m4_popdef([b4_case])
 
 # The label each rule's reduction starts at, for rules 0 to the last.
+# A rule without an action goes to yyrule_unit when it has one symbol on its
+# right, else to yyrule_generic.
 m4_define([b4_rule_labels],
 [m4_for([yyrule], [0], b4_rules_number, [1],
-        [m4_ifdef([b4_rule_has_action_]yyrule, [&&yyrule_]yyrule, [&&yyrule_generic])[, ]])])
+        [m4_ifdef([b4_rule_has_action_]yyrule, [&&yyrule_]yyrule,
+                  [yyr2@{]yyrule[@} == 1 ? &&yyrule_unit : &&yyrule_generic])[,
+        ]])])
 
 b4_output_begin([b4_parser_file_name])[
 // Generated from src/parser/grammar.y by the parser generator with the
@@ -326,20 +330,23 @@ yyshift:
 #undef YYRULE_BEGIN
 #undef YYRULE_END
 
-yyrule_generic: {
-    // A rule without an action.
+yyrule_unit: {
+    // A rule with one symbol on its right and no action. Popping one entry
+    // and pushing the same value back leaves the value stack and its depth
+    // unchanged; only the state moves on, with the lookahead known through a
+    // whole run of such rules.
     const RuleInfo &rule = yyrule_info.rule[yyn];
-    if (rule.plain_unit) {
-        // Popping one entry and pushing the same value back leaves the
-        // value stack and its depth unchanged; only the state moves on,
-        // with the lookahead known through a whole run of such rules.
-        if (yychar != TK_YYEMPTY)
-            yystate = yyunit_run(yyssp[-1], rule.lhs, yytoken);
-        else
-            yystate = yydense.goto_state[yyssp[-1]][rule.lhs];
-        *yyssp = static_cast<int16_t>(yystate);
-        YYNEXT;
-    }
+    if (yychar != TK_YYEMPTY)
+        yystate = yyunit_run(yyssp[-1], rule.lhs, yytoken);
+    else
+        yystate = yydense.goto_state[yyssp[-1]][rule.lhs];
+    *yyssp = static_cast<int16_t>(yystate);
+    YYNEXT;
+}
+
+yyrule_generic: {
+    // Any other rule without an action.
+    const RuleInfo &rule = yyrule_info.rule[yyn];
     yyval = yyvsp[1 - rule.length];
     yyvsp -= rule.length;
     yyssp -= rule.length;
