@@ -103,6 +103,40 @@ struct ScannedName {
     }
 };
 
+// The slots of names scanned in this module, by their first eight
+// characters: most names come back many times, and a name keeps its slot
+// until the module's tables are emptied (the generation of the name tables
+// tells).
+struct NameCache {
+    struct Entry {
+        uint64_t text;        // the name's characters, zero beyond its length
+        uint32_t generation;
+        uint16_t slot;
+        uint8_t length;       // 0 for an entry never filled
+    };
+    static constexpr unsigned size_bits = 8;
+    Entry entry[1u << size_bits];
+};
+static NameCache name_cache;
+
+constexpr unsigned cached_name_length = 8;
+
+// The identifier's slot: from the cache, else from the hash table.
+static uint16_t identifier_slot(const ScannedName &n, uint32_t h) {
+    if (n.length > cached_name_length) return enter_identifier_hashed(n.text, h);
+    uint64_t text;
+    std::memcpy(&text, n.text, sizeof text);
+    if (n.length < 8) text &= (uint64_t{1} << (8 * n.length)) - 1;
+    NameCache::Entry &e = name_cache.entry[(n.hash * 2654435761u) >> (32 - NameCache::size_bits)];
+    if (e.length == n.length && e.text == text && e.generation == names.generation) return e.slot;
+    const uint16_t slot = enter_identifier_hashed(n.text, h);
+    e.text = text;
+    e.generation = names.generation;
+    e.slot = slot;
+    e.length = (uint8_t)n.length;
+    return slot;
+}
+
 // A name, then in FORMAT items an edit descriptor such as F10.2, else a
 // keyword or an identifier.
 static void scan_identifier(Token *token) {
@@ -151,7 +185,7 @@ static void scan_identifier(Token *token) {
         // hash_name: with sixchar, only the first six characters count.
         const uint32_t h = settings.sixchar && length > 6 ? n.hash_six : n.hash;
         token->tclass = tok_identifier;
-        token->value.integer = (int16_t)enter_identifier_hashed(name, h);
+        token->value.integer = (int16_t)identifier_slot(n, h);
         trace("\nIdentifier:\t\t%s", name);
     }
 }

@@ -242,6 +242,7 @@ void reset_global_string_space() {
 }
 
 void begin_module_tables() {
+    names.generation++;
     reset_local_symbols();
     reset_token_space();
     reset_reference_records();
@@ -258,6 +259,7 @@ void begin_module_tables() {
 void enable_growing_tables() {
     if (names.growing) return;
     names.growing = true;
+    names.generation++;
     names.slot_count = growing_hash_slots;
     names.slots = new HashEntry[growing_hash_slots]();
     names.touched.clear();

@@ -40,6 +40,10 @@ struct NameTables {
     // has to empty.
     std::vector<uint16_t> occupied;
     uint64_t global_string_bytes;  // bytes of global names kept
+    // Changes whenever a name may leave its slot (a module's tables are
+    // emptied, the table is replaced), so that a slot remembered for a name
+    // is known to be still right while it stays the same.
+    uint32_t generation;
 };
 extern NameTables names;
 
