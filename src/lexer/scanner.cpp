@@ -352,7 +352,11 @@ static CharKind skip_to_token() {
     for (;;) {
         CharKind kind = kind_of(reader.curr_char);
         if (kind == kind_white) {
-            skip_white_space();
+            // A single blank before a character that is none: one step.
+            if (!is_white_char(reader.next_char))
+                advance();
+            else
+                skip_white_space();
             continue;
         }
         if (kind == kind_mark) return kind;
