@@ -1,14 +1,19 @@
 #                                                            -*- C++ -*-
 # The parser skeleton: turns the tables that the parser generator computes
-# for grammar.y (the LALR(1) automaton with default reductions) into
-# grammar.tab.cpp, with the parse loop below and the grammar's actions in
-# one switch.
+# for grammar.y (the LALR(1) automaton with default reductions and the
+# grammar's two resolutions) into grammar.tab.cpp, with the parse loop below
+# and the grammar's actions inside it.
 #
-# The loop is the usual table-driven one, with one shortcut: a rule with a
-# single symbol on its right and no action (expr_list: expr, term: factor
-# and the rest of the expression chain) leaves the value stack as it is, so
-# its reduction only replaces the state on top. Most reductions of an
-# expression are of this kind.
+# The loop takes the steps of the usual table-driven parser, in the same
+# order: a state that needs no lookahead reduces without reading one, and
+# error recovery and the stack limit are as ever. It only leaves out what
+# has no effect. A rule with one symbol on its right and no action
+# (term: factor, arith_expr: term and the rest of the expression chain)
+# leaves the value stack as it is, so its reduction only moves from state to
+# state: through a state that needs no lookahead it is folded into the
+# tables at compile time, and a run of them with the lookahead known is
+# looked up once. The loop is threaded: each rule's code ends with its own
+# copy of the next step.
 #
 # The grammar's prologue provides YYSTYPE, YYINITDEPTH (the size of the
 # stacks), yylex () that returns the next token's code and leaves its value
