@@ -190,10 +190,6 @@ void check_source_file(const char *name) {
     reset_parser_state();
     parse_file();
     finish_source();
-    // A parse cut short inside a statement that no module owns (a stack
-    // overflow, say) leaves that statement's names behind; they must not
-    // become part of the next file's first module.
-    begin_module_tables();
     if (run.project_file != nullptr) {
         write_project_file(run.project_file);
         std::fclose(run.project_file);

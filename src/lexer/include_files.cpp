@@ -143,6 +143,7 @@ int push_include_file(const char *name, FILE *stream) {
     run.input_file = stream;
     current_file_name = name;
     include_depth++;
+    start_line_input(stream);
     reset_reader();
     return 1;
 }
@@ -163,6 +164,7 @@ int pop_include_file() {
     run.input_file = level.input_file;
     current_file_name = level.file_name;
     std::memcpy(reader.line_buf, level.line_text, line_buf_size);
+    reader.plain_end = plain_prefix_end(reader.line_buf);
     reader.curr_char = level.curr_char;
     reader.next_char = level.next_char;
     reader.next_index = level.next_index;

@@ -15,7 +15,7 @@
 #include "symtab/hashtable.h"
 
 // Context words in octal, as the trace prints them.
-const KeywordRow keyword_table[keyword_count + 1] = {
+constexpr KeywordRow keyword_table[keyword_count + 1] = {
     {"ASSIGN", tok_ASSIGN, 023},
     {"ACCEPT", tok_ACCEPT, 021},
     {"BACKSPACE", tok_BACKSPACE, 021},
@@ -74,6 +74,22 @@ const KeywordRow keyword_table[keyword_count + 1] = {
 
 KeywordHash keyword_hash;
 
+// The length of each row's text, for comparing a word with it.
+struct KeywordLengths {
+    uint8_t of[keyword_count];
+};
+static constexpr KeywordLengths keyword_length = [] {
+    KeywordLengths l{};
+    for (unsigned row = 0; row < keyword_count; row++)
+        while (keyword_table[row].text[l.of[row]] != '\0') l.of[row]++;
+    return l;
+}();
+static_assert([] {
+    for (unsigned row = 0; row < keyword_count; row++)
+        if (keyword_length.of[row] < shortest_keyword || keyword_length.of[row] > longest_keyword) return false;
+    return true;
+}(), "a keyword outside the lengths that keyword_code_scanned looks up");
+
 static unsigned keyword_home(const char *text) { return hash_text(text) % keyword_slots; }
 
 // Fills the index once; a clash would make a keyword unreachable, so it
@@ -98,9 +114,11 @@ const char *keyword_name(int code) {
 }
 
 // The row of a word, or null: one hash and one comparison.
-static const KeywordRow *find_keyword(const char *name) {
-    uint16_t row = keyword_hash.slot[keyword_home(name)];
-    if (row == keyword_slot_empty || std::strcmp(keyword_table[row].text, name) != 0) return nullptr;
+static const KeywordRow *find_keyword(const char *name, unsigned length, uint32_t hash) {
+    uint16_t row = keyword_hash.slot[hash % keyword_slots];
+    if (row == keyword_slot_empty || keyword_length.of[row] != length ||
+        std::memcmp(keyword_table[row].text, name, length) != 0)
+        return nullptr;
     return &keyword_table[row];
 }
 
@@ -126,10 +144,14 @@ static bool decide_keyword(const KeywordRow &kw, int next) {
 // the table the blanks after it are consumed, because the decision looks
 // at the character that follows them.
 int16_t keyword_code(const char *name) {
-    const KeywordRow *kw = find_keyword(name);
+    return keyword_code_hashed(name, (unsigned)std::strlen(name), hash_text(name));
+}
+
+int16_t keyword_code_hashed(const char *name, unsigned length, uint32_t hash) {
+    const KeywordRow *kw = find_keyword(name, length, hash);
     bool yes = false;
     if (kw != nullptr) {
-        while (is_white_char(reader.curr_char)) advance();
+        skip_white_space();
         int next = reader.curr_char;
         if (settings.tokens) {
             std::fprintf(run.list_file, "\nkeyword %s: initialflag=%d ", name, (int)reader.initialflag);
@@ -138,11 +160,14 @@ int16_t keyword_code(const char *name) {
         }
         yes = decide_keyword(*kw, next);
     }
-    if (reader.initialflag) scanner.stmt_keyword = yes ? kw->code : (int16_t)tok_identifier;
-    if (yes) {
-        if (kw->context & kw_ends_start) reader.initialflag = false;
-        return kw->code;
-    }
+    if (!yes) return not_a_keyword();
+    if (reader.initialflag) scanner.stmt_keyword = kw->code;
+    if (kw->context & kw_ends_start) reader.initialflag = false;
+    return kw->code;
+}
+
+int16_t not_a_keyword() {
+    if (reader.initialflag) scanner.stmt_keyword = (int16_t)tok_identifier;
     reader.initialflag = false;
     return 0;
 }

@@ -30,9 +30,7 @@ int32_t hollerith_count(double part) {
     return (int32_t)part;
 }
 
-static void skip_white() {
-    while (is_white_char(reader.curr_char)) advance();
-}
+static void skip_white() { skip_white_space(); }
 
 static void finish_integer(Token *token, double part) {
     token->tclass = tok_integer_const;

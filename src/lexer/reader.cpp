@@ -5,6 +5,8 @@
 #include "driver/settings.h"
 #include "lexer/include_files.h"
 #include "parser/parser.h"
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 Reader reader;
@@ -16,7 +18,7 @@ char buffer_b[line_buf_size];
 
 constexpr int ctrl_z = 0x1A;
 
-bool is_white(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool is_white(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 uint16_t next_tab_stop(uint16_t col) { return static_cast<uint16_t>(((col - 1) / 8) * 8 + 9); }
 
@@ -34,40 +36,113 @@ bool quote_test() { return (reader.curr_char == '\'') == reader.in_string; }
 
 }  // namespace
 
-char *read_line(char *buffer, int size, FILE *stream) {
-    int count = 0;
-    int c;
-    bool dropped_cr = false;
-    while ((c = getc_unlocked(stream)) != EOF) {
-        if (c == '\n') break;
-        if (c == ctrl_z) {
-            // An MS-DOS end-of-file mark: the rest of the file is not text.
-            while (getc_unlocked(stream) != EOF) {
-            }
-            buffer[0] = '\0';
-            return nullptr;
-        }
-        dropped_cr = false;
-        if (count < size - 1) {
-            buffer[count++] = static_cast<char>(c);
-            dropped_cr = (c == '\r');
-        }
+namespace {
+
+// Lines are found in blocks of the file, one block per include level, each
+// kept from its level's first use to the end of the run.
+constexpr size_t line_block_size = 64 * 1024;
+
+struct LineInput {
+    FILE *stream;      // the stream the block holds text of; null once it has ended
+    char *block;
+    size_t pos, end;   // the unread text is block[pos, end)
+};
+
+LineInput line_inputs[include_depth_max + 1];
+
+LineInput &line_input_for(FILE *stream) {
+    LineInput &in = line_inputs[include_depth];
+    if (in.stream != stream) {
+        in.stream = stream;
+        in.pos = in.end = 0;
     }
-    if (c == EOF) {
-        buffer[0] = '\0';
-        return nullptr;
+    return in;
+}
+
+// Reads the next block; false at the end of the stream or a read error.
+bool refill(LineInput &in) {
+    if (in.block == nullptr) {
+        in.block = static_cast<char *>(std::malloc(line_block_size));
+        if (in.block == nullptr) fatal("Out of memory\n");
+    }
+    in.pos = 0;
+    in.end = std::fread(in.block, 1, line_block_size, in.stream);
+    return in.end > 0;
+}
+
+// The stream has ended: later reads of it find its end again.
+char *no_line(LineInput &in, char *buffer) {
+    in.stream = nullptr;
+    in.pos = in.end = 0;
+    buffer[0] = '\0';
+    return nullptr;
+}
+
+}  // namespace
+
+void start_line_input(FILE *stream) {
+    LineInput &in = line_inputs[include_depth];
+    in.stream = stream;
+    in.pos = in.end = 0;
+}
+
+char *read_line(char *buffer, int size, FILE *stream) {
+    LineInput &in = line_input_for(stream);
+    size_t count = 0;
+    const size_t room = static_cast<size_t>(size - 1);
+    bool cut = false;   // characters past the buffer's room were dropped
+    for (;;) {
+        if (in.pos == in.end && !refill(in)) {
+            // A last line without a line feed is not read.
+            return no_line(in, buffer);
+        }
+        const char *text = in.block + in.pos;
+        const size_t available = in.end - in.pos;
+        const char *line_feed = static_cast<const char *>(std::memchr(text, '\n', available));
+        const size_t n = line_feed != nullptr ? static_cast<size_t>(line_feed - text) : available;
+        if (std::memchr(text, ctrl_z, n) != nullptr) {
+            // An MS-DOS end-of-file mark: the rest of the file is not text.
+            while (refill(in)) {
+            }
+            return no_line(in, buffer);
+        }
+        const size_t take = n < room - count ? n : room - count;
+        std::memcpy(buffer + count, text, take);
+        count += take;
+        if (take < n) cut = true;
+        in.pos += n;
+        if (line_feed != nullptr) {
+            in.pos++;
+            break;
+        }
     }
     // A carriage return before the line feed belongs to the terminator.
-    if (dropped_cr && count > 0) count--;
+    if (!cut && count > 0 && buffer[count - 1] == '\r') count--;
     buffer[count] = '\0';
     return buffer;
+}
+
+static bool plain_label_field(const char *text) {
+    for (int i = 0; i < 5; i++)
+        if (text[i] == '\t' || text[i] == '\0') return false;
+    return true;
+}
+
+int16_t plain_prefix_end(const char *text) {
+    static const char stops[] = {'\t', '!', static_cast<char>(eos_mark), '\0'};
+    size_t end = std::strcspn(text, stops);
+    if (end > static_cast<size_t>(settings.columns)) end = static_cast<size_t>(settings.columns);
+    if (end > 5 && text[5] == '0') end = 5;
+    return static_cast<int16_t>(end);
 }
 
 int is_comment_line(const char *text) {
     int first = static_cast<unsigned char>(text[0]);
     if (first == 'C' || first == 'c' || first == '*') return 1;
-    uint16_t col = 1;
+    // Most lines begin with blanks only; their columns need no tab rule.
     int i = 0;
+    while (text[i] == ' ') i++;
+    uint16_t col = static_cast<uint16_t>(i + 1);
     while (text[i] != '\0' && is_white(static_cast<unsigned char>(text[i]))) {
         col = text[i] == '\t' ? next_tab_stop(col) : static_cast<uint16_t>(col + 1);
         i++;
@@ -86,6 +161,12 @@ int is_comment_line(const char *text) {
 int continuation_index(const char *text) {
     uint16_t col = 1;
     int i = 0;
+    // Without a tab or the end of the text in columns 1 to 5, column 6 is
+    // the sixth character.
+    if (plain_label_field(text)) {
+        col = 6;
+        i = 5;
+    }
     while (col < 6 && text[i] != '\0') {
         col = text[i] == '\t' ? next_tab_stop(col) : static_cast<uint16_t>(col + 1);
         i++;
@@ -118,7 +199,7 @@ int list_up_to(uint16_t n) {
     return settings.list || (r.prev_listed && n == r.prev_line_no) || (r.curr_listed && n == r.next_line);
 }
 
-void advance() {
+void advance_slow() {
     Reader &r = reader;
     bool skip_blanks = false;
     for (;;) {
@@ -174,6 +255,7 @@ void advance() {
                 r.next_line++;
                 r.curr_listed = false;
                 if (read_line(r.line_buf, max_line_length + 1, run.input_file) == nullptr) {
+                    r.plain_end = 0;
                     r.next_char = eof_mark;
                     r.curr_listed = true;
                     return;
@@ -183,6 +265,7 @@ void advance() {
                 if (!r.curr_is_comment) break;
             }
             r.code_line_count++;
+            r.plain_end = plain_prefix_end(r.line_buf);
             r.next_index = static_cast<int16_t>(continuation_index(r.line_buf));
             if (r.next_index != 0) {
                 if (settings.linebreak) {
@@ -210,6 +293,20 @@ void advance() {
     }
 }
 
+void skip_white_space() {
+    Reader &r = reader;
+    while (is_white(r.curr_char)) {
+        // Steps from a blank lookahead onto the bytes of the plain prefix,
+        // for as long as each leaves a blank as the current character.
+        if (r.next_char == ' ' && r.next_index + 1 < r.plain_end) {
+            int n = 1;
+            while (r.next_index + n + 1 < r.plain_end && r.line_buf[r.next_index + n] == ' ') n++;
+            advance_in_prefix(n);
+        }
+        advance();
+    }
+}
+
 void reset_reader() {
     Reader &r = reader;
     r.curr_is_comment = false;
@@ -225,6 +322,7 @@ void reset_reader() {
     r.eof_pending = true;
     r.line_buf[0] = '\0';
     r.prev_buf[0] = '\0';
+    r.plain_end = 0;
     advance();
     advance();
     // An initial first line has put an end-of-statement mark (and a
@@ -237,6 +335,7 @@ void reset_reader() {
 void start_source() {
     reader.tab_count = 0;
     include_depth = 0;
+    start_line_input(run.input_file);
     reader.line_buf = buffer_a;
     reader.prev_buf = buffer_b;
     reset_reader();
@@ -244,6 +343,7 @@ void start_source() {
 
 void finish_source() {
     start_module(nullptr);
+    discard_unfinished_statement();
     if (settings.list) list_up_to(reader.curr_line);
     close_include_files();
 }

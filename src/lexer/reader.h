@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include "driver/settings.h"
 #include "limits.h"
 
 constexpr int16_t eos_mark = 127;   // same value as tok_eos
@@ -31,15 +32,63 @@ struct Reader {
     bool in_string;
     bool eof_pending;
     uint16_t tab_count;
+    // line_buf[0, plain_end) holds no tab, '!' or DEL, lies within the
+    // columns delivered and has no '0' in column 6, so that a step onto any
+    // of these bytes needs none of the reader's rules; 0 at the end of input.
+    int16_t plain_end;
 };
 extern Reader reader;
 
 void start_source();
 void reset_reader();
-void advance();
 void finish_source();
 int list_up_to(uint16_t line);
+// Reads one line of the stream into the buffer. The stream is read in large
+// blocks, one block per include level, so once begun it must be read only
+// through this function; start_line_input forgets what the level's block
+// held, for a new stream of the reader's.
 char *read_line(char *buffer, int size, FILE *stream);
+void start_line_input(FILE *stream);
 int is_comment_line(const char *text);
 int continuation_index(const char *text);
 int beyond_column_72(const char *text);
+
+// The plain_end of a line just read into line_buf.
+int16_t plain_prefix_end(const char *text);
+
+// Moves one character on. Most steps stay inside a line with nothing to
+// test but the next byte, and are done here; the rest go to advance_slow.
+void advance_slow();
+inline void advance() {
+    Reader &r = reader;
+    // A step onto a byte of the plain prefix. The prefix has no tab, so the
+    // lookahead stands in column next_index + 1 and is no tab either.
+    if (r.next_index + 1 < r.plain_end) {
+        if (r.curr_char == eos_mark) r.initialflag = true;
+        r.curr_char = r.next_char;
+        r.curr_col = r.next_col;
+        r.curr_line = r.next_line;
+        r.next_col++;
+        r.next_index++;
+        r.next_char = static_cast<unsigned char>(r.line_buf[r.next_index]);
+        return;
+    }
+    advance_slow();
+}
+
+// The same as advancing while the current character is white space: runs
+// of blanks inside a line are passed over at once.
+void skip_white_space();
+
+// Takes n steps at once onto bytes of the plain prefix (the caller has
+// checked that next_index + n < plain_end), as n calls of advance would.
+inline void advance_in_prefix(int n) {
+    Reader &r = reader;
+    if (r.curr_char == eos_mark) r.initialflag = true;
+    r.curr_char = n == 1 ? r.next_char : static_cast<unsigned char>(r.line_buf[r.next_index + n - 1]);
+    r.curr_col = static_cast<uint16_t>(r.next_col + n - 1);
+    r.curr_line = r.next_line;
+    r.next_index = static_cast<int16_t>(r.next_index + n);
+    r.next_col = static_cast<uint16_t>(r.next_col + n);
+    r.next_char = static_cast<unsigned char>(r.line_buf[r.next_index]);
+}

@@ -24,7 +24,22 @@ static constexpr char fortran_set[] =
     " xxx$xx'()*+,-./0123456789:xx=xxxABCDEFGHIJKLMNOPQRSTUVWXYZxxxx_xabcdefghijklmnopqrstuvwxyz";
 static_assert(sizeof fortran_set - 1 == 91);
 
-static bool in_fortran_set(int c) { return c >= 32 && c <= 122 && fortran_set[c - 32] == c; }
+// The same set as a table over the reader's character values that are bytes.
+struct ByteSet {
+    bool member[256];
+};
+static constexpr ByteSet fortran_bytes = [] {
+    ByteSet set{};
+    for (int c = 32; c <= 122; c++) set.member[c] = fortran_set[c - 32] == c;
+    return set;
+}();
+
+// Letters, digits and '_', by byte.
+static constexpr ByteSet name_bytes = [] {
+    ByteSet set{};
+    for (int c = 0; c < 256; c++) set.member[c] = is_letter_char(c) || is_digit_char(c) || c == '_';
+    return set;
+}();
 
 struct DottedWord {
     const char *text;
@@ -52,7 +67,7 @@ static void trace(const char *format, const char *text) {
 // Digits in columns 1 to 5. A blank ends the label, so 1 0 is two labels.
 // The trace shows the label as written: five digits can exceed the 16 bits
 // the token keeps.
-static void scan_label(Token *token) {
+[[gnu::noinline]] static void scan_label(Token *token) {
     uint32_t value = 0;
     while (is_digit_char(reader.curr_char) && reader.curr_col < 6) {
         value = value * 10 + (uint32_t)(reader.curr_char - '0');
@@ -63,24 +78,90 @@ static void scan_label(Token *token) {
     if (settings.tokens) std::fprintf(run.list_file, "\nLabel:\t\t\t%d", (int)value);
 }
 
-static void scan_letter(Token *token) {
+[[gnu::noinline]] static void scan_letter(Token *token) {
     token->tclass = tok_letter;
     token->subclass = (uint16_t)upper_char(reader.curr_char);
     if (settings.tokens) std::fprintf(run.list_file, "\nLetter:\t\t\t%c", (int)token->subclass);
     advance();
 }
 
-static bool is_name_char(int c) { return is_letter_char(c) || is_digit_char(c) || c == '_'; }
+static bool is_name_char(int c) { return c >= 0 && c < 256 && name_bytes.member[c]; }
+
+// The stored part of a name, upper-cased, with the hash of all of it and of
+// its first six characters.
+struct ScannedName {
+    char text[max_name_length + 1];
+    unsigned length;
+    uint32_t hash, hash_six;
+
+    void keep(int c) {
+        if (length >= max_name_length) return;
+        const unsigned char u = (unsigned char)upper_char(c);
+        hash = hash_step(hash, length, u);
+        text[length++] = (char)u;
+        if (length == 6) hash_six = hash;
+    }
+};
+
+// The slots of names scanned in this module, by their first eight
+// characters: most names come back many times, and a name keeps its slot
+// until the module's tables are emptied (the generation of the name tables
+// tells).
+struct NameCache {
+    struct Entry {
+        uint64_t text;        // the name's characters, zero beyond its length
+        uint32_t generation;
+        uint16_t slot;
+        uint8_t length;       // 0 for an entry never filled
+    };
+    static constexpr unsigned size_bits = 8;
+    Entry entry[1u << size_bits];
+};
+static NameCache name_cache;
+
+constexpr unsigned cached_name_length = 8;
+
+// The identifier's slot: from the cache, else from the hash table.
+static uint16_t identifier_slot(const ScannedName &n, uint32_t h) {
+    if (n.length > cached_name_length) return enter_identifier_hashed(n.text, h);
+    uint64_t text;
+    std::memcpy(&text, n.text, sizeof text);
+    if (n.length < 8) text &= (uint64_t{1} << (8 * n.length)) - 1;
+    NameCache::Entry &e = name_cache.entry[(n.hash * 2654435761u) >> (32 - NameCache::size_bits)];
+    if (e.length == n.length && e.text == text && e.generation == names.generation) return e.slot;
+    const uint16_t slot = enter_identifier_hashed(n.text, h);
+    e.text = text;
+    e.generation = names.generation;
+    e.slot = slot;
+    e.length = (uint8_t)n.length;
+    return slot;
+}
 
 // A name, then in FORMAT items an edit descriptor such as F10.2, else a
 // keyword or an identifier.
 static void scan_identifier(Token *token) {
-    char name[max_name_length + 1];
-    unsigned length = 0;
-    while (is_name_char(reader.curr_char)) {
-        if (length < max_name_length) name[length++] = (char)upper_char(reader.curr_char);
+    ScannedName n;
+    n.length = 0;
+    n.hash = n.hash_six = 0;
+    n.keep(reader.curr_char);
+    for (;;) {
+        // The rest of a name usually lies in the plain prefix of the line:
+        // the steps onto its characters are taken at once.
+        const int i = reader.next_index + 1;
+        if (is_name_char(reader.next_char) && i < reader.plain_end &&
+            name_bytes.member[(unsigned char)reader.line_buf[i]]) {
+            int steps = 1;
+            while (i + steps < reader.plain_end && name_bytes.member[(unsigned char)reader.line_buf[i + steps]])
+                steps++;
+            for (int k = i - 1; k < i - 1 + steps; k++) n.keep((unsigned char)reader.line_buf[k]);
+            advance_in_prefix(steps);
+        }
         advance();
+        if (!is_name_char(reader.curr_char)) break;
+        n.keep(reader.curr_char);
     }
+    char *name = n.text;
+    unsigned length = n.length;
     name[length] = '\0';
 
     if (scanner.format_context && reader.curr_char == '.' && is_digit_char(reader.next_char)) {
@@ -95,14 +176,16 @@ static void scan_identifier(Token *token) {
         return;
     }
 
-    int16_t code = keyword_code(name);
+    int16_t code = keyword_code_scanned(name, length, n.hash);
     if (code != 0) {
         token->tclass = code;
         token->value.integer = 0;
         trace("\nKeyword:\t\ttok_%s", name);
     } else {
+        // hash_name: with sixchar, only the first six characters count.
+        const uint32_t h = settings.sixchar && length > 6 ? n.hash_six : n.hash;
         token->tclass = tok_identifier;
-        token->value.integer = (int16_t)enter_identifier(name);
+        token->value.integer = (int16_t)identifier_slot(n, h);
         trace("\nIdentifier:\t\t%s", name);
     }
 }
@@ -124,7 +207,7 @@ static void advance_after_quote() {
 
 // A quoted constant; a doubled quote stands for one quote, and line breaks
 // inside it are dropped.
-static void scan_string(Token *token) {
+[[gnu::noinline]] static void scan_string(Token *token) {
     char text[max_string_length + 1];
     unsigned stored = 0;
     uint32_t counted = 0;
@@ -167,7 +250,7 @@ static void scan_string(Token *token) {
 }
 
 // .EQ., .TRUE. and the like.
-static void scan_dotted_word(Token *token) {
+[[gnu::noinline]] static void scan_dotted_word(Token *token) {
     char word[max_dotted_length + 1];
     unsigned length = 0;
 
@@ -227,20 +310,60 @@ static void scan_punctuation(Token *token) {
     advance();
 }
 
+// What a character value can begin, for the skipping and the dispatch of
+// yylex. The values run from the end-of-input mark (-1) to a moved DEL.
+enum CharKind : uint8_t {
+    kind_illegal,     // outside the Fortran character set
+    kind_white,
+    kind_mark,        // the end-of-statement or end-of-input mark
+    kind_digit,
+    kind_letter,
+    kind_underscore,
+    kind_quote,
+    kind_dot,
+    kind_other,       // the rest of the set: punctuation
+};
+struct CharKinds {
+    CharKind of[del_char + 2];
+};
+static constexpr CharKinds char_kinds = [] {
+    CharKinds k{};
+    for (int c = eof_mark; c <= del_char; c++) {
+        CharKind kind = kind_illegal;
+        if (c == eof_mark || c == eos_mark) kind = kind_mark;
+        else if (is_white_char(c)) kind = kind_white;
+        else if (is_digit_char(c)) kind = kind_digit;
+        else if (is_letter_char(c)) kind = kind_letter;
+        else if (c == '_') kind = kind_underscore;
+        else if (c == '\'') kind = kind_quote;
+        else if (c == '.') kind = kind_dot;
+        else if (c >= 0 && c < 256 && fortran_bytes.member[c]) kind = kind_other;
+        k.of[c + 1] = kind;
+    }
+    return k;
+}();
+
+static CharKind kind_of(int c) { return char_kinds.of[c + 1]; }
+
 // Skips white space and characters that cannot start a token, reporting
-// the latter; in the label field only digits can.
-static void skip_to_token() {
+// the latter; in the label field only digits can. Returns the kind of the
+// character the token starts with.
+static CharKind skip_to_token() {
     for (;;) {
-        int c = reader.curr_char;
-        if (c == eos_mark || c == eof_mark) return;
-        if (is_white_char(c)) {
-            advance();
+        CharKind kind = kind_of(reader.curr_char);
+        if (kind == kind_white) {
+            // A single blank before a character that is none: one step.
+            if (!is_white_char(reader.next_char))
+                advance();
+            else
+                skip_white_space();
             continue;
         }
+        if (kind == kind_mark) return kind;
         if (reader.curr_col < 6) {
-            if (is_digit_char(c)) return;
-        } else if (in_fortran_set(c)) {
-            return;
+            if (kind == kind_digit) return kind;
+        } else if (kind != kind_illegal) {
+            return kind;
         }
         report_error_here("Illegal character");
         advance();
@@ -248,46 +371,61 @@ static void skip_to_token() {
 }
 
 int yylex() {
-    Token token{};
-    token.value.integer = 0;
-    token.subclass = 0;
+    // The token is built where the parser takes it from.
+    Token &token = yylval;
+    token = Token{};
 
     if (reader.curr_char == eof_mark) {
         token.tclass = tok_eof;
     } else {
-        skip_to_token();
+        const CharKind kind = skip_to_token();
         token.line = reader.curr_line;
         token.col = (uint8_t)reader.curr_col;
-        int c = reader.curr_char;
-        if (c == eof_mark)
-            token.tclass = tok_eof;
-        else if (is_digit_char(c) && reader.curr_col < 6)
-            scan_label(&token);
-        else if (is_digit_char(c))
-            scan_number(&token);
-        else if (is_letter_char(c) && scanner.letter_context)
-            scan_letter(&token);
-        else if (is_letter_char(c) || c == '_')
+        switch (kind) {
+        case kind_mark:
+            if (reader.curr_char == eof_mark)
+                token.tclass = tok_eof;
+            else
+                scan_punctuation(&token);
+            break;
+        case kind_digit:
+            if (reader.curr_col < 6)
+                scan_label(&token);
+            else
+                scan_number(&token);
+            break;
+        case kind_letter:
+            if (scanner.letter_context)
+                scan_letter(&token);
+            else
+                scan_identifier(&token);
+            break;
+        case kind_underscore:
             scan_identifier(&token);
-        else if (c == '\'')
+            break;
+        case kind_quote:
             scan_string(&token);
-        else if (c == '.' && is_digit_char(reader.next_char))
-            scan_number(&token);
-        else if (c == '.' && is_letter_char(reader.next_char))
-            scan_dotted_word(&token);
-        else
+            break;
+        case kind_dot:
+            if (is_digit_char(reader.next_char))
+                scan_number(&token);
+            else if (is_letter_char(reader.next_char))
+                scan_dotted_word(&token);
+            else
+                scan_punctuation(&token);
+            break;
+        default:
             scan_punctuation(&token);
+            break;
+        }
     }
     if (token.tclass == tok_eof) {
         token.line = reader.curr_line;
         token.col = (uint8_t)reader.curr_col;
-    }
-
-    if (token.tclass == tok_eos) {
+    } else if (token.tclass == tok_eos) {
         scanner.implicit_context = false;
         scanner.letter_context = false;
     }
     scanner.last_token_class = token.tclass;
-    yylval = token;
     return token.tclass;
 }

@@ -24,7 +24,7 @@ constexpr unsigned max_string_length = 200;
 
 // ASCII character classes of the source text. They take the reader's
 // character values, markers included, and never depend on the locale.
-inline bool is_white_char(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-inline bool is_digit_char(int c) { return c >= '0' && c <= '9'; }
-inline bool is_letter_char(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-inline int upper_char(int c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
+constexpr bool is_white_char(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+constexpr bool is_digit_char(int c) { return c >= '0' && c <= '9'; }
+constexpr bool is_letter_char(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr int upper_char(int c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }

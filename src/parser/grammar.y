@@ -55,12 +55,11 @@ SAME_CODE(tok_SUBROUTINE) SAME_CODE(tok_TO) SAME_CODE(tok_TYPE) SAME_CODE(tok_TH
 SAME_CODE(tok_WHILE) SAME_CODE(tok_WRITE) SAME_CODE(tok_illegal)
 #undef SAME_CODE
 
-// The scanner leaves each token in its own yylval; the parser keeps the
-// lookahead's copy in the local yylval of the pure parser.
-static int next_token(Token *value) {
+// The scanner leaves each token in yylval, where the parser takes the
+// lookahead's value from.
+static int next_token() {
     int code = yylex();
-    *value = yylval;
-    note_token(code, *value);
+    note_token(code, yylval);
     return code;
 }
 #define yylex next_token
@@ -69,15 +68,14 @@ static int next_token(Token *value) {
 // have one slot more than the depth limit, because the check for a full
 // stack comes after the new state has been stored.
 #define YYINITDEPTH (parser_depth + 1)
-#define YYMAXDEPTH YYINITDEPTH
-#define yyoverflow(message, states, states_size, values, values_size, size) \
-    report_error_here("yacc stack overflow")
+static void yystack_overflow() { report_error_here("yacc stack overflow"); }
 
 // The generated parser calls this only for a syntax error.
 static void yyerror(const char *) { report_error_here("syntax error"); }
 }
 
-%define api.pure full
+// The parse loop is this project's own (see skeleton.m4).
+%skeleton "./skeleton.m4"
 %define api.token.prefix {TK_}
 %expect 0
 

@@ -10,8 +10,10 @@
 #include "module/global_table.h"
 #include "module/module_report.h"
 #include "symtab/dumps.h"
+#include "parser/token_lists.h"
 #include "symtab/hashtable.h"
 #include "symtab/declarations.h"
+#include "symtab/local_symbols.h"
 #include "symtab/references.h"
 #include "types/typing.h"
 #include "symtab/type_codes.h"
@@ -33,6 +35,12 @@ void reset_parser_state() {
     scanner.format_context = false;
     scanner.type_length_context = false;
     restart_flow();
+}
+
+void discard_unfinished_statement() {
+    if (symbols.local.count == 0 && names.local_string_top == 0 && token_lists.token_space_count == 0) return;
+    record_resource_marks();
+    begin_module_tables();
 }
 
 void start_module(Token *t) {

@@ -18,6 +18,12 @@ void start_module(Token *t);
 // The module's wrap-up; t is the END statement or the header that closes
 // the module, or none at the end of the file.
 void finish_module(const Token *t);
+// At the end of a file, after any open module has been closed: a statement
+// cut off there (by a full parser stack, or by the end of input while a bad
+// statement was skipped) while no module was open may have entered names
+// that no module took; they are dropped, so that they cannot turn up in the
+// next file's first module.
+void discard_unfinished_statement();
 
 // Registers the module named by the header's name token.
 void open_module(uint16_t type, Token &name, const Token *args);

@@ -1,5 +1,7 @@
 // The parse of one file.
 #include "parser/parser.h"
-#include "grammar.tab.h"
+
+// Generated from grammar.y.
+int yyparse();
 
 int16_t parse_file() { return yyparse() == 0 ? 0 : 1; }

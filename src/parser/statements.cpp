@@ -86,11 +86,6 @@ void erroneous_statement(Token &stmt) {
     scanner.type_length_context = false;
 }
 
-void note_token(int code, const Token &t) {
-    if (statements.at_statement_start) statements.first_line = t.line;
-    statements.at_statement_start = code == tok_eos;
-}
-
 void finish_unlabelled_statement(const Token &stmt) {
     if (!statements.is_executable) return;
     if (statements.prev_unconditional_transfer)

@@ -40,7 +40,10 @@ void erroneous_statement(Token &stmt);
 
 // Every token the parser reads, so that the line where each statement
 // begins is known when the statement has to be skipped.
-void note_token(int code, const Token &t);
+inline void note_token(int code, const Token &t) {
+    if (statements.at_statement_start) statements.first_line = t.line;
+    statements.at_statement_start = code == tok_eos;
+}
 
 // Reachability once the statement is complete; a label makes it reachable.
 void finish_unlabelled_statement(const Token &stmt);

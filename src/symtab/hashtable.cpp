@@ -69,16 +69,29 @@ struct SlotsInit {
 
 void clear_slot(HashEntry &e) { e = HashEntry{}; }
 
+// A slot that was empty is given a name.
+void note_occupied(uint16_t slot) {
+    if (names.growing && names.slots[slot].name == nullptr) names.occupied.push_back(slot);
+}
+
 // The hash table holds only the global symbols, with no local links.
 void rebuild_from_globals() {
+    names.generation++;
     names.sixchar_hashing = settings.sixchar != 0;
     names.touched.clear();
-    for (uint32_t i = 0; i < names.slot_count; i++) clear_slot(names.slots[i]);
+    if (names.growing) {
+        for (uint16_t slot : names.occupied) clear_slot(names.slots[slot]);
+        names.occupied.clear();
+    } else {
+        for (uint32_t i = 0; i < names.slot_count; i++) clear_slot(names.slots[i]);
+    }
     names.tombstones = 0;
     names.live = 0;
     for (uint32_t i = 0; i < symbols.global.count; i++) {
         GlobalSymbol &g = symbols.global[i];
-        HashEntry &e = names.slots[find_slot(g.name)];
+        const uint16_t slot = find_slot(g.name);
+        note_occupied(slot);
+        HashEntry &e = names.slots[slot];
         if (slot_is_free(e)) names.live++;
         e.name = g.name;
         if (g.storage_class == class_common)
@@ -117,6 +130,7 @@ void reset_used_slots() {
 // the limit of the slot number leaves no larger table to move to.
 void occupy_slot(uint16_t slot) {
     if (!names.growing) return;
+    note_occupied(slot);
     if (names.slots[slot].name == tombstone_name) names.tombstones--;
     if (++names.live > names.slot_count - names.slot_count / 16) fatal("\noops: out of hash table space\n");
     note_slot_use(slot);
@@ -124,28 +138,51 @@ void occupy_slot(uint16_t slot) {
 
 }  // namespace
 
-uint16_t find_slot(const char *text) {
-    uint32_t h = hash_name(text);
+// Names are short: comparing them here costs less than a library call.
+static bool same_text(const char *a, const char *b) {
+    while (*a == *b) {
+        if (*a == '\0') return true;
+        a++;
+        b++;
+    }
+    return false;
+}
+
+uint16_t find_slot(const char *text) { return find_slot_hashed(text, hash_name(text)); }
+
+uint16_t find_slot_hashed(const char *text, uint32_t h) {
+    const uint32_t count = names.slot_count;
+    // Tables that grow scatter every probe value; the default table steps
+    // one slot on from the home slot, as the probe values do.
+    const bool scatter = names.growing;
+    uint32_t slot = scatter ? slot_of(h) : h % count;
     // Probing stops after one full turn: a table full of names ends the run
     // instead of looping.
     int32_t first_free = -1;
-    for (uint32_t probes = 0; probes < names.slot_count; probes++) {
-        uint16_t slot = static_cast<uint16_t>(slot_of(h));
+    for (uint32_t probes = 0; probes < count; probes++) {
         const char *name = names.slots[slot].name;
-        if (name == nullptr) return first_free >= 0 ? static_cast<uint16_t>(first_free) : slot;
+        if (name == nullptr) return first_free >= 0 ? static_cast<uint16_t>(first_free) : static_cast<uint16_t>(slot);
         if (name == tombstone_name) {
-            if (first_free < 0) first_free = slot;
-        } else if (std::strcmp(name, text) == 0) {
-            return slot;
+            if (first_free < 0) first_free = static_cast<int32_t>(slot);
+        } else if (same_text(name, text)) {
+            return static_cast<uint16_t>(slot);
         }
+        // The next probe value's slot, found without a division: one on,
+        // or slot 0 where the 32-bit value wraps round.
         h = rehash(h);
+        if (scatter)
+            slot = slot_of(h);
+        else
+            slot = h == 0 ? 0 : (slot + 1 == count ? 0 : slot + 1);
     }
     if (first_free >= 0) return static_cast<uint16_t>(first_free);
     fatal("\noops: out of hash table space\n");
 }
 
-uint16_t enter_identifier(const char *text) {
-    uint16_t slot = find_slot(text);
+uint16_t enter_identifier(const char *text) { return enter_identifier_hashed(text, hash_name(text)); }
+
+uint16_t enter_identifier_hashed(const char *text, uint32_t h) {
+    uint16_t slot = find_slot_hashed(text, h);
     HashEntry &e = names.slots[slot];
     if (slot_is_free(e)) {
         occupy_slot(slot);
@@ -205,6 +242,7 @@ void reset_global_string_space() {
 }
 
 void begin_module_tables() {
+    names.generation++;
     reset_local_symbols();
     reset_token_space();
     reset_reference_records();
@@ -225,9 +263,11 @@ void prepare_names_for_file() {
 void enable_growing_tables() {
     if (names.growing) return;
     names.growing = true;
+    names.generation++;
     names.slot_count = growing_hash_slots;
     names.slots = new HashEntry[growing_hash_slots]();
     names.touched.clear();
+    names.occupied.clear();
     symbols.max_local = UINT32_MAX;
     symbols.max_global = UINT32_MAX;
     token_lists.max_count = UINT32_MAX;

@@ -37,7 +37,15 @@ struct NameTables {
     uint32_t tombstones;
     uint32_t live;                 // slots holding a name
     bool sixchar_hashing;          // the sixchar switch when the table was built
+    // With tables that grow: every slot that has held a name or a
+    // tombstone since the table was last rebuilt, which is all a rebuild
+    // has to empty.
+    std::vector<uint16_t> occupied;
     uint64_t global_string_bytes;  // bytes of global names kept
+    // Changes whenever a name may leave its slot (a module's tables are
+    // emptied, the table is replaced), so that a slot remembered for a name
+    // is known to be still right while it stays the same.
+    uint32_t generation;
 };
 extern NameTables names;
 
@@ -48,6 +56,12 @@ inline bool slot_is_free(const HashEntry &e) { return e.name == nullptr || e.nam
 
 uint32_t hash_text(const char *text);
 uint32_t hash_name(const char *text);
+// The hash built a character at a time: character i of a text goes into
+// byte 3 - i % 4 of the word XORed in, so that hash_text is the value
+// after the last character (and hash_name with sixchar after the sixth).
+inline uint32_t hash_step(uint32_t h, unsigned i, unsigned char c) {
+    return h ^ (static_cast<uint32_t>(c) << (24 - 8 * (i & 3)));
+}
 inline uint32_t rehash(uint32_t h) { return h + 1; }
 // The slot a probe value stands for. Tables that grow scatter the probe
 // values first: names that differ only in a few characters have nearby
@@ -65,7 +79,10 @@ inline uint32_t slot_of(uint32_t h) {
     return h % names.slot_count;
 }
 uint16_t find_slot(const char *text);
+// The same, with the text's hash_name already known.
+uint16_t find_slot_hashed(const char *text, uint32_t h);
 uint16_t enter_identifier(const char *text);
+uint16_t enter_identifier_hashed(const char *text, uint32_t h);
 void enter_fixed_name(Token *token, const char *text);
 char *store_local_string(const char *text);
 char *store_global_string(const char *text);

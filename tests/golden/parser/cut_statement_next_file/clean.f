@@ -1,0 +1,4 @@
+      PROGRAM CLEAN
+      X = 1
+      PRINT *, X
+      END
