@@ -192,6 +192,24 @@ TEST(Scanner, NamesAndDottedWords) {
     for (const Case &c : cases) check(c);
 }
 
+// Names of every length up to two words of the hash and past the stored
+// length, in lower case and split over continuation lines, with and without
+// sixchar (which hashes six characters only).
+TEST(Scanner, NamesGetTheSlotsOfTheirText) {
+    const char *const sources[] = {
+        "a = ab + abc + abcd + abcde + abcdef + abcdefg + abcdefgh + abcdefghi",
+        "x_1234567890_abcdefghijklmnopqrs = abcdefghijklmnopqrstuvwxyz0123456789 + Q9_",
+        "      LONGNAM\n     1E1 = SHORT\n     2X + ABC\n     3DEFGHIJ\n",
+    };
+    for (int sixchar = 0; sixchar < 2; sixchar++) {
+        for (const char *source : sources) {
+            Scan s = scan(source, sixchar ? sixchar_names : none);
+            EXPECT_EQ(s.misplaced_names, 0u) << source << " sixchar=" << sixchar;
+            EXPECT_EQ(s.errors, 0u) << source << "\n" << s.output;
+        }
+    }
+}
+
 TEST(Scanner, PunctuationAndIllegalCharacters) {
     const Case cases[] = {
         {"X = A . B", none, "id:X = id:A . id:B eos"},
