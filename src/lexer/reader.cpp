@@ -46,6 +46,9 @@ struct LineInput {
     FILE *stream;      // the stream the block holds text of; null once it has ended
     char *block;
     size_t pos, end;   // the unread text is block[pos, end)
+    // Where the block's first MS-DOS end-of-file mark stands, end if it has
+    // none: one search per block instead of one per line.
+    size_t ctrl_z_pos;
 };
 
 LineInput line_inputs[include_depth_max + 1];
@@ -67,6 +70,8 @@ bool refill(LineInput &in) {
     }
     in.pos = 0;
     in.end = std::fread(in.block, 1, line_block_size, in.stream);
+    const void *mark = std::memchr(in.block, ctrl_z, in.end);
+    in.ctrl_z_pos = mark != nullptr ? static_cast<size_t>(static_cast<const char *>(mark) - in.block) : in.end;
     return in.end > 0;
 }
 
@@ -100,7 +105,9 @@ char *read_line(char *buffer, int size, FILE *stream) {
         const size_t available = in.end - in.pos;
         const char *line_feed = static_cast<const char *>(std::memchr(text, '\n', available));
         const size_t n = line_feed != nullptr ? static_cast<size_t>(line_feed - text) : available;
-        if (std::memchr(text, ctrl_z, n) != nullptr) {
+        // Lines before it have been read, so the first mark lies at or
+        // after pos.
+        if (in.ctrl_z_pos < in.pos + n) {
             // An MS-DOS end-of-file mark: the rest of the file is not text.
             while (refill(in)) {
             }
