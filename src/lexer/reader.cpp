@@ -5,6 +5,7 @@
 #include "driver/settings.h"
 #include "lexer/include_files.h"
 #include "parser/parser.h"
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -13,8 +14,33 @@ Reader reader;
 
 namespace {
 
-char buffer_a[line_buf_size];
-char buffer_b[line_buf_size];
+// The line buffers have room for a word read from any byte of a line, so
+// that runs of blanks can be passed eight bytes at a time.
+constexpr unsigned word_read_room = 8;
+char buffer_a[line_buf_size + word_read_room];
+char buffer_b[line_buf_size + word_read_room];
+
+// The blanks at p, at most cap of them; p lies in a line buffer, and
+// p + cap no further than the end of its line.
+int count_blanks(const char *p, int cap) {
+    constexpr uint64_t blanks = 0x2020202020202020u;
+    int n = 0;
+    while (n < cap) {
+        uint64_t w;
+        std::memcpy(&w, p + n, sizeof w);
+        w ^= blanks;
+        if (w != 0) {
+            // The first byte that is no blank: the lowest in memory.
+            if constexpr (std::endian::native == std::endian::little)
+                n += std::countr_zero(w) / 8;
+            else
+                n += std::countl_zero(w) / 8;
+            break;
+        }
+        n += 8;
+    }
+    return n < cap ? n : cap;
+}
 
 constexpr int ctrl_z = 0x1A;
 
@@ -143,12 +169,28 @@ int16_t plain_prefix_end(const char *text) {
     return static_cast<int16_t>(end);
 }
 
-int is_comment_line(const char *text) {
+static bool comment_mark(const char *text) {
     int first = static_cast<unsigned char>(text[0]);
-    if (first == 'C' || first == 'c' || first == '*') return 1;
-    // Most lines begin with blanks only; their columns need no tab rule.
+    return first == 'C' || first == 'c' || first == '*';
+}
+static int comment_line_from(const char *text, int i);
+
+int is_comment_line(const char *text) {
+    if (comment_mark(text)) return 1;
     int i = 0;
     while (text[i] == ' ') i++;
+    return comment_line_from(text, i);
+}
+
+// is_comment_line for a line in one of the reader's buffers.
+static int is_comment_line_in_buffer(const char *text) {
+    if (comment_mark(text)) return 1;
+    return comment_line_from(text, count_blanks(text, static_cast<int>(max_line_length)));
+}
+
+// The rest of the test, from the first byte i that is no blank. Most lines
+// begin with blanks only; their columns need no tab rule.
+static int comment_line_from(const char *text, int i) {
     uint16_t col = static_cast<uint16_t>(i + 1);
     while (text[i] != '\0' && is_white(static_cast<unsigned char>(text[i]))) {
         col = text[i] == '\t' ? next_tab_stop(col) : static_cast<uint16_t>(col + 1);
@@ -268,7 +310,7 @@ void advance_slow() {
                     return;
                 }
                 r.prev_was_comment = r.curr_is_comment;
-                r.curr_is_comment = is_comment_line(r.line_buf);
+                r.curr_is_comment = is_comment_line_in_buffer(r.line_buf);
                 if (!r.curr_is_comment) break;
             }
             r.code_line_count++;
@@ -306,8 +348,7 @@ void skip_white_space() {
         // Steps from a blank lookahead onto the bytes of the plain prefix,
         // for as long as each leaves a blank as the current character.
         if (r.next_char == ' ' && r.next_index + 1 < r.plain_end) {
-            int n = 1;
-            while (r.next_index + n + 1 < r.plain_end && r.line_buf[r.next_index + n] == ' ') n++;
+            const int n = 1 + count_blanks(r.line_buf + r.next_index + 1, r.plain_end - r.next_index - 2);
             advance_in_prefix(n);
         }
         advance();

@@ -210,6 +210,33 @@ TEST(Scanner, NamesGetTheSlotsOfTheirText) {
     }
 }
 
+// Runs of blanks of every length up to a few words, ended by a name, a tab,
+// an inline comment or column 72: the name after them stands where the
+// columns put it, and what the end hides stays hidden.
+TEST(Scanner, RunsOfBlanksEndWhereTheLineSaysSo) {
+    for (unsigned k = 0; k <= 70; k++) {
+        const std::string blanks(k, ' ');
+        const unsigned after = 10 + k;   // the column after "      X =" and the blanks
+        Scan plain = scan("      X =" + blanks + "Y\n");
+        if (after <= 72) {
+            EXPECT_EQ(plain.tokens, "id:X = id:Y eos") << k;
+            ASSERT_GE(plain.positions.size(), 3u);
+            EXPECT_EQ(plain.positions[2].second, after) << k;
+        } else {
+            EXPECT_EQ(plain.tokens, "id:X = eos") << k;
+        }
+        Scan tab = scan("      X =" + blanks + "\tY\n");
+        const unsigned tab_stop = (after - 1) / 8 * 8 + 9;
+        if (tab_stop <= 72) {
+            ASSERT_GE(tab.positions.size(), 3u) << k;
+            EXPECT_EQ(tab.positions[2].second, tab_stop) << k;
+        } else {
+            EXPECT_EQ(tab.tokens, "id:X = eos") << k;
+        }
+        EXPECT_EQ(scan("      X =" + blanks + "!Y\n").tokens, "id:X = eos") << k;
+    }
+}
+
 TEST(Scanner, PunctuationAndIllegalCharacters) {
     const Case cases[] = {
         {"X = A . B", none, "id:X = id:A . id:B eos"},
