@@ -207,12 +207,34 @@ static int comment_line_from(const char *text, int i) {
     return 1;
 }
 
-int continuation_index(const char *text) {
+static int continuation_index_from(const char *text, bool plain);
+
+int continuation_index(const char *text) { return continuation_index_from(text, plain_label_field(text)); }
+
+// plain_label_field for a line in one of the reader's buffers: the five
+// bytes are tested at once for a zero byte and for a tab.
+static bool plain_label_field_in_buffer(const char *text) {
+    constexpr uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+    constexpr uint64_t tabs = ones * '\t';
+    uint64_t w;
+    std::memcpy(&w, text, sizeof w);
+    // The three bytes past the field are made ones, which are neither.
+    constexpr uint64_t field = std::endian::native == std::endian::little ? 0xFFFFFFFFFFu : 0xFFFFFFFFFF000000u;
+    w = (w & field) | (ones & ~field);
+    const auto has_zero_byte = [](uint64_t v) { return ((v - ones) & ~v & highs) != 0; };
+    return !has_zero_byte(w) && !has_zero_byte(w ^ tabs);
+}
+
+static int continuation_index_in_buffer(const char *text) {
+    return continuation_index_from(text, plain_label_field_in_buffer(text));
+}
+
+static int continuation_index_from(const char *text, bool plain) {
     uint16_t col = 1;
     int i = 0;
     // Without a tab or the end of the text in columns 1 to 5, column 6 is
     // the sixth character.
-    if (plain_label_field(text)) {
+    if (plain) {
         col = 6;
         i = 5;
     }
@@ -315,7 +337,7 @@ void advance_slow() {
             }
             r.code_line_count++;
             r.plain_end = plain_prefix_end(r.line_buf);
-            r.next_index = static_cast<int16_t>(continuation_index(r.line_buf));
+            r.next_index = static_cast<int16_t>(continuation_index_in_buffer(r.line_buf));
             if (r.next_index != 0) {
                 if (settings.linebreak) {
                     r.next_char = '\n';
@@ -349,6 +371,12 @@ void skip_white_space() {
         // for as long as each leaves a blank as the current character.
         if (r.next_char == ' ' && r.next_index + 1 < r.plain_end) {
             const int n = 1 + count_blanks(r.line_buf + r.next_index + 1, r.plain_end - r.next_index - 2);
+            // The step off the run is one more in the prefix unless the
+            // run ends with it.
+            if (r.next_index + n + 1 < r.plain_end) {
+                advance_in_prefix(n + 1);
+                continue;
+            }
             advance_in_prefix(n);
         }
         advance();

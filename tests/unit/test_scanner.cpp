@@ -237,6 +237,23 @@ TEST(Scanner, RunsOfBlanksEndWhereTheLineSaysSo) {
     }
 }
 
+// A tab or a zero byte in any column of the label field, or neither: the
+// reader takes a line as a continuation exactly when continuation_index
+// does, whichever way it tests the label field.
+TEST(Scanner, LabelFieldDecidesContinuationAsContinuationIndexDoes) {
+    for (int k = 0; k < 6; k++) {
+        for (char b : {'\t', '\0', ' ', '9'}) {
+            std::string second = "     1+ 2";
+            second[(size_t)k] = b;
+            const std::string source = "      A = 1\n" + second + "\n";
+            const bool joined = continuation_index(second.c_str()) != 0;
+            Scan s = scan(source, no_linebreak);
+            EXPECT_EQ(s.tokens.rfind("id:A = int:1 + int:2", 0) == 0, joined)
+                << "byte " << (int)b << " at " << k << ": " << s.tokens;
+        }
+    }
+}
+
 TEST(Scanner, PunctuationAndIllegalCharacters) {
     const Case cases[] = {
         {"X = A . B", none, "id:X = id:A . id:B eos"},
