@@ -322,8 +322,11 @@ void check_subprogram(const GlobalSymbol &g) {
             begin_finding(r);
             std::fprintf(out, "subprogram %s never invoked", g.name);
         } else {
-            std::fprintf(out, "\nSubprogram %s never invoked", g.name);
-            std::fprintf(out, "\n\tdefined in module %s line %u file %s", module_of(r), line_of(r), file_of(r));
+            // One call for both lines: a program may have many of them.
+            std::fprintf(out,
+                         "\nSubprogram %s never invoked"
+                         "\n\tdefined in module %s line %u file %s",
+                         g.name, module_of(r), line_of(r), file_of(r));
         }
     }
 

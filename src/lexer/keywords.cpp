@@ -92,6 +92,10 @@ static_assert([] {
 
 static unsigned keyword_home(const char *text) { return hash_text(text) % keyword_slots; }
 
+// Each row's text zero-padded to two words, for comparing a word that is
+// zero-padded too without a call.
+static uint64_t keyword_words[keyword_count][2];
+
 // Fills the index once; a clash would make a keyword unreachable, so it
 // stops the run rather than let recognition go silently wrong.
 void build_keyword_table() {
@@ -103,6 +107,9 @@ void build_keyword_table() {
             fatal("Oops-- Keyword hash clash at %s, %s\n", keyword_table[row].text,
                   keyword_table[taken].text);
         keyword_hash.slot[home] = (uint16_t)row;
+        char padded[sizeof keyword_words[row]] = {};
+        std::memcpy(padded, keyword_table[row].text, keyword_length.of[row]);
+        std::memcpy(keyword_words[row], padded, sizeof padded);
     }
 }
 
@@ -147,8 +154,24 @@ int16_t keyword_code(const char *name) {
     return keyword_code_hashed(name, (unsigned)std::strlen(name), hash_text(name));
 }
 
+static int16_t decide_found(const KeywordRow *kw, const char *name);
+
 int16_t keyword_code_hashed(const char *name, unsigned length, uint32_t hash) {
-    const KeywordRow *kw = find_keyword(name, length, hash);
+    return decide_found(find_keyword(name, length, hash), name);
+}
+
+int16_t keyword_code_padded(const char *name, unsigned length, uint32_t hash) {
+    static_assert(longest_keyword < sizeof keyword_words[0], "a keyword and its padding fit two words");
+    const uint16_t row = keyword_hash.slot[hash % keyword_slots];
+    if (row == keyword_slot_empty || keyword_length.of[row] != length) return decide_found(nullptr, name);
+    uint64_t word[2];
+    std::memcpy(word, name, sizeof word);
+    if (word[0] != keyword_words[row][0] || word[1] != keyword_words[row][1]) return decide_found(nullptr, name);
+    return decide_found(&keyword_table[row], name);
+}
+
+// Whether the word, found as the given row or not found, is a keyword here.
+static int16_t decide_found(const KeywordRow *kw, const char *name) {
     bool yes = false;
     if (kw != nullptr) {
         skip_white_space();

@@ -5,6 +5,7 @@
 #include "driver/settings.h"
 #include "lexer/include_files.h"
 #include "parser/parser.h"
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -13,8 +14,33 @@ Reader reader;
 
 namespace {
 
-char buffer_a[line_buf_size];
-char buffer_b[line_buf_size];
+// The line buffers have room for a word read from any byte of a line, so
+// that runs of blanks can be passed eight bytes at a time.
+constexpr unsigned word_read_room = 8;
+char buffer_a[line_buf_size + word_read_room];
+char buffer_b[line_buf_size + word_read_room];
+
+// The blanks at p, at most cap of them; p lies in a line buffer, and
+// p + cap no further than the end of its line.
+int count_blanks(const char *p, int cap) {
+    constexpr uint64_t blanks = 0x2020202020202020u;
+    int n = 0;
+    while (n < cap) {
+        uint64_t w;
+        std::memcpy(&w, p + n, sizeof w);
+        w ^= blanks;
+        if (w != 0) {
+            // The first byte that is no blank: the lowest in memory.
+            if constexpr (std::endian::native == std::endian::little)
+                n += std::countr_zero(w) / 8;
+            else
+                n += std::countl_zero(w) / 8;
+            break;
+        }
+        n += 8;
+    }
+    return n < cap ? n : cap;
+}
 
 constexpr int ctrl_z = 0x1A;
 
@@ -46,6 +72,9 @@ struct LineInput {
     FILE *stream;      // the stream the block holds text of; null once it has ended
     char *block;
     size_t pos, end;   // the unread text is block[pos, end)
+    // Where the block's first MS-DOS end-of-file mark stands, end if it has
+    // none: one search per block instead of one per line.
+    size_t ctrl_z_pos;
 };
 
 LineInput line_inputs[include_depth_max + 1];
@@ -67,6 +96,8 @@ bool refill(LineInput &in) {
     }
     in.pos = 0;
     in.end = std::fread(in.block, 1, line_block_size, in.stream);
+    const void *mark = std::memchr(in.block, ctrl_z, in.end);
+    in.ctrl_z_pos = mark != nullptr ? static_cast<size_t>(static_cast<const char *>(mark) - in.block) : in.end;
     return in.end > 0;
 }
 
@@ -100,7 +131,9 @@ char *read_line(char *buffer, int size, FILE *stream) {
         const size_t available = in.end - in.pos;
         const char *line_feed = static_cast<const char *>(std::memchr(text, '\n', available));
         const size_t n = line_feed != nullptr ? static_cast<size_t>(line_feed - text) : available;
-        if (std::memchr(text, ctrl_z, n) != nullptr) {
+        // Lines before it have been read, so the first mark lies at or
+        // after pos.
+        if (in.ctrl_z_pos < in.pos + n) {
             // An MS-DOS end-of-file mark: the rest of the file is not text.
             while (refill(in)) {
             }
@@ -136,12 +169,28 @@ int16_t plain_prefix_end(const char *text) {
     return static_cast<int16_t>(end);
 }
 
-int is_comment_line(const char *text) {
+static bool comment_mark(const char *text) {
     int first = static_cast<unsigned char>(text[0]);
-    if (first == 'C' || first == 'c' || first == '*') return 1;
-    // Most lines begin with blanks only; their columns need no tab rule.
+    return first == 'C' || first == 'c' || first == '*';
+}
+static int comment_line_from(const char *text, int i);
+
+int is_comment_line(const char *text) {
+    if (comment_mark(text)) return 1;
     int i = 0;
     while (text[i] == ' ') i++;
+    return comment_line_from(text, i);
+}
+
+// is_comment_line for a line in one of the reader's buffers.
+static int is_comment_line_in_buffer(const char *text) {
+    if (comment_mark(text)) return 1;
+    return comment_line_from(text, count_blanks(text, static_cast<int>(max_line_length)));
+}
+
+// The rest of the test, from the first byte i that is no blank. Most lines
+// begin with blanks only; their columns need no tab rule.
+static int comment_line_from(const char *text, int i) {
     uint16_t col = static_cast<uint16_t>(i + 1);
     while (text[i] != '\0' && is_white(static_cast<unsigned char>(text[i]))) {
         col = text[i] == '\t' ? next_tab_stop(col) : static_cast<uint16_t>(col + 1);
@@ -158,12 +207,34 @@ int is_comment_line(const char *text) {
     return 1;
 }
 
-int continuation_index(const char *text) {
+static int continuation_index_from(const char *text, bool plain);
+
+int continuation_index(const char *text) { return continuation_index_from(text, plain_label_field(text)); }
+
+// plain_label_field for a line in one of the reader's buffers: the five
+// bytes are tested at once for a zero byte and for a tab.
+static bool plain_label_field_in_buffer(const char *text) {
+    constexpr uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+    constexpr uint64_t tabs = ones * '\t';
+    uint64_t w;
+    std::memcpy(&w, text, sizeof w);
+    // The three bytes past the field are made ones, which are neither.
+    constexpr uint64_t field = std::endian::native == std::endian::little ? 0xFFFFFFFFFFu : 0xFFFFFFFFFF000000u;
+    w = (w & field) | (ones & ~field);
+    const auto has_zero_byte = [](uint64_t v) { return ((v - ones) & ~v & highs) != 0; };
+    return !has_zero_byte(w) && !has_zero_byte(w ^ tabs);
+}
+
+static int continuation_index_in_buffer(const char *text) {
+    return continuation_index_from(text, plain_label_field_in_buffer(text));
+}
+
+static int continuation_index_from(const char *text, bool plain) {
     uint16_t col = 1;
     int i = 0;
     // Without a tab or the end of the text in columns 1 to 5, column 6 is
     // the sixth character.
-    if (plain_label_field(text)) {
+    if (plain) {
         col = 6;
         i = 5;
     }
@@ -261,12 +332,12 @@ void advance_slow() {
                     return;
                 }
                 r.prev_was_comment = r.curr_is_comment;
-                r.curr_is_comment = is_comment_line(r.line_buf);
+                r.curr_is_comment = is_comment_line_in_buffer(r.line_buf);
                 if (!r.curr_is_comment) break;
             }
             r.code_line_count++;
             r.plain_end = plain_prefix_end(r.line_buf);
-            r.next_index = static_cast<int16_t>(continuation_index(r.line_buf));
+            r.next_index = static_cast<int16_t>(continuation_index_in_buffer(r.line_buf));
             if (r.next_index != 0) {
                 if (settings.linebreak) {
                     r.next_char = '\n';
@@ -299,8 +370,13 @@ void skip_white_space() {
         // Steps from a blank lookahead onto the bytes of the plain prefix,
         // for as long as each leaves a blank as the current character.
         if (r.next_char == ' ' && r.next_index + 1 < r.plain_end) {
-            int n = 1;
-            while (r.next_index + n + 1 < r.plain_end && r.line_buf[r.next_index + n] == ' ') n++;
+            const int n = 1 + count_blanks(r.line_buf + r.next_index + 1, r.plain_end - r.next_index - 2);
+            // The step off the run is one more in the prefix unless the
+            // run ends with it.
+            if (r.next_index + n + 1 < r.plain_end) {
+                advance_in_prefix(n + 1);
+                continue;
+            }
             advance_in_prefix(n);
         }
         advance();

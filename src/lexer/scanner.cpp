@@ -3,6 +3,7 @@
 // numeric scanner; everything else is recognised here.
 #include "lexer/scanner.h"
 
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -87,21 +88,41 @@ static void trace(const char *format, const char *text) {
 
 static bool is_name_char(int c) { return c >= 0 && c < 256 && name_bytes.member[c]; }
 
-// The stored part of a name, upper-cased, with the hash of all of it and of
-// its first six characters.
+// The stored part of a name, upper-cased, zero beyond its length so that
+// its hash and its comparisons can take it a word at a time.
 struct ScannedName {
-    char text[max_name_length + 1];
+    alignas(8) char text[max_name_length + 1];
     unsigned length;
-    uint32_t hash, hash_six;
 
+    // Only letters, digits and '_' come here, and of these only the
+    // lower-case letters lie at or above 'a'.
+    static char upper(int c) { return (char)(c - (c >= 'a' ? 'a' - 'A' : 0)); }
     void keep(int c) {
-        if (length >= max_name_length) return;
-        const unsigned char u = (unsigned char)upper_char(c);
-        hash = hash_step(hash, length, u);
-        text[length++] = (char)u;
-        if (length == 6) hash_six = hash;
+        if (length < max_name_length) text[length++] = upper(c);
+    }
+    // hash_text of the stored text: each group of four characters is one
+    // big-endian word of the XOR, and the zeros past the text add nothing.
+    uint32_t hash() const {
+        uint64_t q[sizeof text / 8];
+        std::memcpy(q, text, sizeof text);
+        uint64_t x = 0;
+        for (uint64_t w : q) x ^= w;
+        return from_big_endian((uint32_t)x ^ (uint32_t)(x >> 32));
+    }
+    // The same over the first six characters, for sixchar.
+    uint32_t hash_six() const {
+        uint32_t w[2];
+        std::memcpy(w, text, sizeof w);
+        return from_big_endian(w[0]) ^ (from_big_endian(w[1]) & 0xFFFF0000u);
+    }
+    // Four bytes as they were read from memory into a word, as the big-endian
+    // word they make.
+    static uint32_t from_big_endian(uint32_t w) {
+        if constexpr (std::endian::native == std::endian::little) return __builtin_bswap32(w);
+        return w;
     }
 };
+static_assert(sizeof ScannedName::text % 8 == 0, "the stored text is read a word at a time");
 
 // The slots of names scanned in this module, by their first eight
 // characters: most names come back many times, and a name keeps its slot
@@ -122,12 +143,11 @@ static NameCache name_cache;
 constexpr unsigned cached_name_length = 8;
 
 // The identifier's slot: from the cache, else from the hash table.
-static uint16_t identifier_slot(const ScannedName &n, uint32_t h) {
+static uint16_t identifier_slot(const ScannedName &n, uint32_t hash, uint32_t h) {
     if (n.length > cached_name_length) return enter_identifier_hashed(n.text, h);
     uint64_t text;
     std::memcpy(&text, n.text, sizeof text);
-    if (n.length < 8) text &= (uint64_t{1} << (8 * n.length)) - 1;
-    NameCache::Entry &e = name_cache.entry[(n.hash * 2654435761u) >> (32 - NameCache::size_bits)];
+    NameCache::Entry &e = name_cache.entry[(hash * 2654435761u) >> (32 - NameCache::size_bits)];
     if (e.length == n.length && e.text == text && e.generation == names.generation) return e.slot;
     const uint16_t slot = enter_identifier_hashed(n.text, h);
     e.text = text;
@@ -140,9 +160,7 @@ static uint16_t identifier_slot(const ScannedName &n, uint32_t h) {
 // A name, then in FORMAT items an edit descriptor such as F10.2, else a
 // keyword or an identifier.
 static void scan_identifier(Token *token) {
-    ScannedName n;
-    n.length = 0;
-    n.hash = n.hash_six = 0;
+    ScannedName n{};
     n.keep(reader.curr_char);
     for (;;) {
         // The rest of a name usually lies in the plain prefix of the line:
@@ -150,11 +168,17 @@ static void scan_identifier(Token *token) {
         const int i = reader.next_index + 1;
         if (is_name_char(reader.next_char) && i < reader.plain_end &&
             name_bytes.member[(unsigned char)reader.line_buf[i]]) {
-            int steps = 1;
-            while (i + steps < reader.plain_end && name_bytes.member[(unsigned char)reader.line_buf[i + steps]])
-                steps++;
-            for (int k = i - 1; k < i - 1 + steps; k++) n.keep((unsigned char)reader.line_buf[k]);
-            advance_in_prefix(steps);
+            const char *line = reader.line_buf;
+            int end = i + 1;
+            while (end < reader.plain_end && name_bytes.member[(unsigned char)line[end]]) end++;
+            // The characters stepped onto are line[i - 1, end - 1); the last
+            // name character, line[end - 1], becomes the lookahead.
+            const unsigned steps = (unsigned)(end - i);
+            const unsigned room = max_name_length - n.length;
+            const unsigned take = steps < room ? steps : room;
+            for (unsigned k = 0; k < take; k++) n.text[n.length + k] = ScannedName::upper((unsigned char)line[i - 1 + (int)k]);
+            n.length += take;
+            advance_in_prefix((int)steps);
         }
         advance();
         if (!is_name_char(reader.curr_char)) break;
@@ -176,16 +200,17 @@ static void scan_identifier(Token *token) {
         return;
     }
 
-    int16_t code = keyword_code_scanned(name, length, n.hash);
+    const uint32_t hash = n.hash();
+    int16_t code = keyword_code_scanned(name, length, hash);
     if (code != 0) {
         token->tclass = code;
         token->value.integer = 0;
         trace("\nKeyword:\t\ttok_%s", name);
     } else {
         // hash_name: with sixchar, only the first six characters count.
-        const uint32_t h = settings.sixchar && length > 6 ? n.hash_six : n.hash;
+        const uint32_t h = settings.sixchar && length > 6 ? n.hash_six() : hash;
         token->tclass = tok_identifier;
-        token->value.integer = (int16_t)identifier_slot(n, h);
+        token->value.integer = (int16_t)identifier_slot(n, hash, h);
         trace("\nIdentifier:\t\t%s", name);
     }
 }

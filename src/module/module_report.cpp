@@ -357,6 +357,18 @@ void report_mixed_equivalence(std::vector<LocalSymbol *> &ring, const ModuleFact
 }  // namespace
 
 void sort_by_name(LocalSymbol **list, uint32_t count) {
+    // A module's lists are mostly short: a stable insertion sort orders them
+    // as the library's stable sort would, without its temporary buffer.
+    constexpr uint32_t short_list = 32;
+    if (count <= short_list) {
+        for (uint32_t i = 1; i < count; i++) {
+            LocalSymbol *e = list[i];
+            uint32_t j = i;
+            for (; j > 0 && std::strcmp(e->name, list[j - 1]->name) < 0; j--) list[j] = list[j - 1];
+            list[j] = e;
+        }
+        return;
+    }
     std::stable_sort(list, list + count,
                      [](const LocalSymbol *a, const LocalSymbol *b) { return std::strcmp(a->name, b->name) < 0; });
 }
@@ -366,7 +378,9 @@ void report_module(int16_t module_slot) {
     if (module_slot < 0) return;
     ModuleFacts m = module_facts(module_slot);
     report_state.undeclared = 0;
-    std::vector<LocalSymbol *> list;
+    // Kept from module to module, so that their room is allocated once.
+    static std::vector<LocalSymbol *> list, vars;
+    list.clear();
     list.reserve(symbols.local.count);
 
     if (settings.symtab) {
@@ -376,7 +390,6 @@ void report_module(int16_t module_slot) {
     }
     if (settings.symtab || settings.portability) report_common_blocks(list);
     if (settings.symtab || settings.usage) {
-        std::vector<LocalSymbol *> vars;
         VariableCounts counts = collect_variables(vars, m);
         if (settings.symtab && !vars.empty()) {
             std::fprintf(run.list_file, "\nVariables:\n ");

@@ -109,6 +109,7 @@ constexpr int yyaction_rules[] = {]m4_translit(m4_dquote(b4_action_rule_numbers)
 constexpr int YYNSTATES = ]b4_states_number[;
 constexpr int YYNNTS = ]b4_nterms_number[;   // nonterminal symbols
 static_assert(yystos[YYFINAL] == yysymbol_eof, "the accepting state is entered only by a shift");
+static_assert(yysymbol_eof < yysymbol_error && yysymbol_error < yysymbol_undef, "the read of a token tells them apart so");
 
 // What the loop needs of a rule, in one place.
 struct RuleInfo {
@@ -285,6 +286,13 @@ yybackup:
 
 yyread:
     yychar = yylex();
+    // Of the codes in the table only the end of input and the error token
+    // translate to a symbol below yysymbol_undef; every other code in it is
+    // the lookahead as it stands.
+    if (0 <= yychar && yychar <= YYMAXUTOK) {
+        yytoken = yytranslate[yychar];
+        if (yytoken > yysymbol_error) goto yylookahead;
+    }
     if (yychar <= TK_YYEOF) {
         yychar = TK_YYEOF;
         yytoken = yysymbol_eof;
@@ -296,6 +304,7 @@ yyread:
     } else {
         yytoken = yytranslate_code(yychar);
     }
+yylookahead:
     yyn = yydense.action[yystate][yytoken];
     if (yyn > 0) goto yyshift;
     if (yyn == 0) goto yyerrlab;

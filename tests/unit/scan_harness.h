@@ -26,6 +26,7 @@ enum Flags : unsigned {
     type_length = 8,
     expr = 16,
     no_linebreak = 32,  // the linebreak switch off
+    sixchar_names = 64, // the sixchar switch on
 };
 
 struct Scan {
@@ -34,6 +35,9 @@ struct Scan {
     unsigned errors = 0, warnings = 0;
     int16_t stmt_keyword = 0;  // as left after the last token
     std::vector<std::pair<unsigned, unsigned>> positions;  // line and column of each token
+    // Identifiers whose slot is not the one the hash table finds for their
+    // text: the scanner hashes names as it reads them.
+    unsigned misplaced_names = 0;
 };
 
 // integer constants "int:5", names "id:X", keywords by their text ("CALL"),
@@ -86,6 +90,7 @@ inline Scan scan(const std::string &text, unsigned flags = none, int initial_at 
     reset_settings();
     settings.tokens = tokens_switch;  // also makes real constants carry their value
     if (flags & no_linebreak) settings.linebreak = 0;
+    if (flags & sixchar_names) settings.sixchar = 1;
     MemoryRun mem(as_source(text));
 
     start_source();
@@ -110,6 +115,10 @@ inline Scan scan(const std::string &text, unsigned flags = none, int initial_at 
         if (!result.tokens.empty()) result.tokens += ' ';
         result.tokens += describe(yylval);
         result.positions.emplace_back(yylval.line, yylval.col);
+        if (code == tok_identifier) {
+            const uint16_t slot = (uint16_t)yylval.value.integer;
+            if (find_slot(slot_name(slot)) != slot) result.misplaced_names++;
+        }
     }
     if (!ended) result.tokens += " <no end of input>";
     // Drop the eos of the empty statement that ends every file.

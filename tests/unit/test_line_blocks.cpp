@@ -80,4 +80,25 @@ TEST(LineBlocks, EndOfFileMarkInALaterBlock) {
     EXPECT_EQ(read_all(text), lines);
 }
 
+// The block finds its first mark once: a mark on either side of a block's
+// end, and one that opens a line, still end the file where they stand.
+TEST(LineBlocks, EndOfFileMarkAroundTheEndOfABlock) {
+    constexpr size_t block = 64 * 1024;
+    for (long d = -2; d <= 2; d++) {
+        std::string text;
+        std::vector<std::string> lines;
+        fill(text, lines, block - 300, false);
+        // A line whose mark stands at block + d; the text before the mark
+        // is dropped with it.
+        const size_t mark_at = (size_t)((long)block + d);
+        text += std::string(mark_at - text.size(), 'V') + "\x1a" + "V\n      END\n";
+        EXPECT_EQ(read_all(text), lines) << "mark at block end " << d;
+    }
+    std::string text;
+    std::vector<std::string> lines;
+    fill(text, lines, block + 10, false);
+    text += "\x1a      END\n";
+    EXPECT_EQ(read_all(text), lines);
+}
+
 }  // namespace

@@ -192,6 +192,68 @@ TEST(Scanner, NamesAndDottedWords) {
     for (const Case &c : cases) check(c);
 }
 
+// Names of every length up to two words of the hash and past the stored
+// length, in lower case and split over continuation lines, with and without
+// sixchar (which hashes six characters only).
+TEST(Scanner, NamesGetTheSlotsOfTheirText) {
+    const char *const sources[] = {
+        "a = ab + abc + abcd + abcde + abcdef + abcdefg + abcdefgh + abcdefghi",
+        "x_1234567890_abcdefghijklmnopqrs = abcdefghijklmnopqrstuvwxyz0123456789 + Q9_",
+        "      LONGNAM\n     1E1 = SHORT\n     2X + ABC\n     3DEFGHIJ\n",
+    };
+    for (int sixchar = 0; sixchar < 2; sixchar++) {
+        for (const char *source : sources) {
+            Scan s = scan(source, sixchar ? sixchar_names : none);
+            EXPECT_EQ(s.misplaced_names, 0u) << source << " sixchar=" << sixchar;
+            EXPECT_EQ(s.errors, 0u) << source << "\n" << s.output;
+        }
+    }
+}
+
+// Runs of blanks of every length up to a few words, ended by a name, a tab,
+// an inline comment or column 72: the name after them stands where the
+// columns put it, and what the end hides stays hidden.
+TEST(Scanner, RunsOfBlanksEndWhereTheLineSaysSo) {
+    for (unsigned k = 0; k <= 70; k++) {
+        const std::string blanks(k, ' ');
+        const unsigned after = 10 + k;   // the column after "      X =" and the blanks
+        Scan plain = scan("      X =" + blanks + "Y\n");
+        if (after <= 72) {
+            EXPECT_EQ(plain.tokens, "id:X = id:Y eos") << k;
+            ASSERT_GE(plain.positions.size(), 3u);
+            EXPECT_EQ(plain.positions[2].second, after) << k;
+        } else {
+            EXPECT_EQ(plain.tokens, "id:X = eos") << k;
+        }
+        Scan tab = scan("      X =" + blanks + "\tY\n");
+        const unsigned tab_stop = (after - 1) / 8 * 8 + 9;
+        if (tab_stop <= 72) {
+            ASSERT_GE(tab.positions.size(), 3u) << k;
+            EXPECT_EQ(tab.positions[2].second, tab_stop) << k;
+        } else {
+            EXPECT_EQ(tab.tokens, "id:X = eos") << k;
+        }
+        EXPECT_EQ(scan("      X =" + blanks + "!Y\n").tokens, "id:X = eos") << k;
+    }
+}
+
+// A tab or a zero byte in any column of the label field, or neither: the
+// reader takes a line as a continuation exactly when continuation_index
+// does, whichever way it tests the label field.
+TEST(Scanner, LabelFieldDecidesContinuationAsContinuationIndexDoes) {
+    for (int k = 0; k < 6; k++) {
+        for (char b : {'\t', '\0', ' ', '9'}) {
+            std::string second = "     1+ 2";
+            second[(size_t)k] = b;
+            const std::string source = "      A = 1\n" + second + "\n";
+            const bool joined = continuation_index(second.c_str()) != 0;
+            Scan s = scan(source, no_linebreak);
+            EXPECT_EQ(s.tokens.rfind("id:A = int:1 + int:2", 0) == 0, joined)
+                << "byte " << (int)b << " at " << k << ": " << s.tokens;
+        }
+    }
+}
+
 TEST(Scanner, PunctuationAndIllegalCharacters) {
     const Case cases[] = {
         {"X = A . B", none, "id:X = id:A . id:B eos"},
