@@ -88,7 +88,7 @@ static_assert([] {
     for (unsigned row = 0; row < keyword_count; row++)
         if (keyword_length.of[row] < shortest_keyword || keyword_length.of[row] > longest_keyword) return false;
     return true;
-}(), "a keyword outside the lengths that keyword_code_scanned looks up");
+}(), "a keyword outside the lengths that keyword_code looks up");
 
 static unsigned keyword_home(const char *text) { return hash_text(text) % keyword_slots; }
 
@@ -120,15 +120,6 @@ const char *keyword_name(int code) {
     return nullptr;
 }
 
-// The row of a word, or null: one hash and one comparison.
-static const KeywordRow *find_keyword(const char *name, unsigned length, uint32_t hash) {
-    uint16_t row = keyword_hash.slot[hash % keyword_slots];
-    if (row == keyword_slot_empty || keyword_length.of[row] != length ||
-        std::memcmp(keyword_table[row].text, name, length) != 0)
-        return nullptr;
-    return &keyword_table[row];
-}
-
 // The context rules, first match wins; `next` is the next non-blank character.
 static bool decide_keyword(const KeywordRow &kw, int next) {
     uint16_t ctx = kw.context;
@@ -147,30 +138,9 @@ static bool decide_keyword(const KeywordRow &kw, int next) {
     return true;
 }
 
-// Decides whether the word just scanned is a keyword here. For a word in
-// the table the blanks after it are consumed, because the decision looks
-// at the character that follows them.
-int16_t keyword_code(const char *name) {
-    return keyword_code_hashed(name, (unsigned)std::strlen(name), hash_text(name));
-}
-
-static int16_t decide_found(const KeywordRow *kw, const char *name);
-
-int16_t keyword_code_hashed(const char *name, unsigned length, uint32_t hash) {
-    return decide_found(find_keyword(name, length, hash), name);
-}
-
-int16_t keyword_code_padded(const char *name, unsigned length, uint32_t hash) {
-    static_assert(longest_keyword < sizeof keyword_words[0], "a keyword and its padding fit two words");
-    const uint16_t row = keyword_hash.slot[hash % keyword_slots];
-    if (row == keyword_slot_empty || keyword_length.of[row] != length) return decide_found(nullptr, name);
-    uint64_t word[2];
-    std::memcpy(word, name, sizeof word);
-    if (word[0] != keyword_words[row][0] || word[1] != keyword_words[row][1]) return decide_found(nullptr, name);
-    return decide_found(&keyword_table[row], name);
-}
-
 // Whether the word, found as the given row or not found, is a keyword here.
+// For a word in the table the blanks after it are consumed, because the
+// decision looks at the character that follows them.
 static int16_t decide_found(const KeywordRow *kw, const char *name) {
     bool yes = false;
     if (kw != nullptr) {
@@ -187,6 +157,17 @@ static int16_t decide_found(const KeywordRow *kw, const char *name) {
     if (reader.initialflag) scanner.stmt_keyword = kw->code;
     if (kw->context & kw_ends_start) reader.initialflag = false;
     return kw->code;
+}
+
+// The row is found by one hash and told by one comparison of two words.
+int16_t keyword_code_padded(const char *name, unsigned length, uint32_t hash) {
+    static_assert(longest_keyword < sizeof keyword_words[0], "a keyword and its padding fit two words");
+    const uint16_t row = keyword_hash.slot[hash % keyword_slots];
+    if (row == keyword_slot_empty || keyword_length.of[row] != length) return decide_found(nullptr, name);
+    uint64_t word[2];
+    std::memcpy(word, name, sizeof word);
+    if (word[0] != keyword_words[row][0] || word[1] != keyword_words[row][1]) return decide_found(nullptr, name);
+    return decide_found(&keyword_table[row], name);
 }
 
 int16_t not_a_keyword() {

@@ -30,10 +30,7 @@ struct KeywordHash {
 extern KeywordHash keyword_hash;
 
 void build_keyword_table();
-int16_t keyword_code(const char *name);
-// The same for a word of the given length whose hash_text is known.
-int16_t keyword_code_hashed(const char *name, unsigned length, uint32_t hash);
-// The same for a word that can be read as 16 bytes, zero from its length on.
+// keyword_code for a word of a length that keywords have.
 int16_t keyword_code_padded(const char *name, unsigned length, uint32_t hash);
 
 // The lengths of the keywords' texts: a word of another length is no
@@ -41,8 +38,10 @@ int16_t keyword_code_padded(const char *name, unsigned length, uint32_t hash);
 constexpr unsigned shortest_keyword = 2;   // DO, GO, IF, TO
 constexpr unsigned longest_keyword = 11;   // EQUIVALENCE
 int16_t not_a_keyword();
-// The scanner's word, zero-padded as keyword_code_padded needs.
-inline int16_t keyword_code_scanned(const char *name, unsigned length, uint32_t hash) {
+// Decides whether the word just scanned is a keyword here, and returns its
+// token code, or 0 for an identifier. The word is upper case, of the given
+// length and hash_text, and can be read as 16 bytes, zero from its length on.
+inline int16_t keyword_code(const char *name, unsigned length, uint32_t hash) {
     if (length < shortest_keyword || length > longest_keyword) return not_a_keyword();
     return keyword_code_padded(name, length, hash);
 }

@@ -201,7 +201,7 @@ static void scan_identifier(Token *token) {
     }
 
     const uint32_t hash = n.hash();
-    int16_t code = keyword_code_scanned(name, length, hash);
+    int16_t code = keyword_code(name, length, hash);
     if (code != 0) {
         token->tclass = code;
         token->value.integer = 0;

@@ -56,12 +56,6 @@ inline bool slot_is_free(const HashEntry &e) { return e.name == nullptr || e.nam
 
 uint32_t hash_text(const char *text);
 uint32_t hash_name(const char *text);
-// The hash built a character at a time: character i of a text goes into
-// byte 3 - i % 4 of the word XORed in, so that hash_text is the value
-// after the last character (and hash_name with sixchar after the sixth).
-inline uint32_t hash_step(uint32_t h, unsigned i, unsigned char c) {
-    return h ^ (static_cast<uint32_t>(c) << (24 - 8 * (i & 3)));
-}
 inline uint32_t rehash(uint32_t h) { return h + 1; }
 // The slot a probe value stands for. Tables that grow scatter the probe
 // values first: names that differ only in a few characters have nearby
