@@ -263,7 +263,6 @@ void prepare_names_for_file() {
 void enable_growing_tables() {
     if (names.growing) return;
     names.growing = true;
-    names.generation++;
     names.slot_count = growing_hash_slots;
     names.slots = new HashEntry[growing_hash_slots]();
     names.touched.clear();
