@@ -174,16 +174,22 @@ void read_arguments(ArgListHeader &h) {
     }
 }
 
-// One header record after its kind word: the header line, the count line
-// when there is one, and the argument lines.
-void read_header(GlobalSymbol &g, const char *section) {
-    skip_line();
+// Where a header stands: its module and file go to words, its line is
+// returned.
+uint16_t read_place() {
     expect(" module");
     read_word(words.module);
     expect(" file");
     read_word(words.file);
     expect(" line");
-    uint16_t line = static_cast<uint16_t>(read_number());
+    return static_cast<uint16_t>(read_number());
+}
+
+// One header record after its kind word: the header line, the count line
+// when there is one, and the argument lines.
+void read_header(GlobalSymbol &g, const char *section) {
+    skip_line();
+    uint16_t line = read_place();
     expect(" class");
     uint8_t storage_class = static_cast<uint8_t>(read_number(0, class_max));
     expect(" type");
@@ -267,12 +273,7 @@ void read_common_record(const char *section) {
     // Anything else would enter the block in a subprogram's place.
     if (storage_class != class_common || type != type_comm) read_error();
     skip_line();
-    expect(" module");
-    read_word(words.module);
-    expect(" file");
-    read_word(words.file);
-    expect(" line");
-    uint16_t line = static_cast<uint16_t>(read_number());
+    uint16_t line = read_place();
     expect(" flags");
     uint16_t flags = static_cast<uint16_t>(read_number());
     skip_line();
