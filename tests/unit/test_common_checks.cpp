@@ -5,6 +5,7 @@
 #include "module/global_table.h"
 #include "symtab/hashtable.h"
 #include "symtab/local_symbols.h"
+#include "interface_records.h"
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -28,22 +29,11 @@ CommonListElement var(TypeCode type, uint32_t dims_size = scalar) { return Commo
 
 CommonListHeader *header(GlobalSymbol *module, const char *file, uint16_t line,
                          const std::vector<CommonListElement> &vars) {
-    CommonListHeader *h = allocate_common_header("test header");
-    h->module = module;
-    h->file = file;
-    h->top_file = file;
-    h->line = line;
-    h->var_count = static_cast<uint32_t>(vars.size());
-    h->vars = allocate_common_elements(h->var_count, "test elements");
-    for (size_t i = 0; i < vars.size(); i++) h->vars[i] = vars[i];
-    return h;
+    return common_header(module, file, file, line, vars);
 }
 
 // Records a declaration as the transfer does: the newest at the head.
-void record(GlobalSymbol &g, CommonListHeader *h) {
-    h->next = g.common_lists;
-    g.common_lists = h;
-}
+void record(GlobalSymbol &g, CommonListHeader *h) { prepend(g, h); }
 
 class CommonChecks : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include "project/project_writer.h"
 #include "symtab/hashtable.h"
 #include "symtab/local_symbols.h"
+#include "interface_records.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -59,21 +60,9 @@ struct Arg {
 // Prepends a header, as the transfer does.
 ArgListHeader *add_header(GlobalSymbol *g, uint16_t flags, GlobalSymbol *module, const char *file, const char *top,
                           uint16_t line, uint8_t type, std::initializer_list<Arg> args = {}) {
-    ArgListHeader *h = allocate_arg_header("test");
-    h->args = allocate_arg_elements(static_cast<uint32_t>(args.size()), "test");
-    h->arg_count = static_cast<uint32_t>(args.size());
-    uint32_t i = 0;
-    for (const Arg &a : args) h->args[i++] = ArgListElement{a.dims_size, a.type, a.storage_class, a.flags};
-    h->storage_class = class_subprog;
-    h->type = type;
-    h->flags = flags;
-    h->module = module;
-    h->file = file;
-    h->top_file = top;
-    h->line = line;
-    h->next = g->arg_lists;
-    g->arg_lists = h;
-    return h;
+    std::vector<ArgListElement> elements;
+    for (const Arg &a : args) elements.push_back(ArgListElement{a.dims_size, a.type, a.storage_class, a.flags});
+    return prepend(*g, arg_header(flags, type, module, file, top, line, elements));
 }
 
 struct Var {
@@ -83,19 +72,9 @@ struct Var {
 
 CommonListHeader *add_common(GlobalSymbol *g, GlobalSymbol *module, const char *file, const char *top, uint16_t line,
                              std::initializer_list<Var> vars, uint16_t flags = 0) {
-    CommonListHeader *h = allocate_common_header("test");
-    h->vars = allocate_common_elements(static_cast<uint32_t>(vars.size()), "test");
-    h->var_count = static_cast<uint32_t>(vars.size());
-    uint32_t i = 0;
-    for (const Var &v : vars) h->vars[i++] = CommonListElement{v.dims_size, v.type, class_variable};
-    h->flags = flags;
-    h->line = line;
-    h->module = module;
-    h->file = file;
-    h->top_file = top;
-    h->next = g->common_lists;
-    g->common_lists = h;
-    return h;
+    std::vector<CommonListElement> elements;
+    for (const Var &v : vars) elements.push_back(CommonListElement{v.dims_size, v.type, class_variable});
+    return prepend(*g, common_header(module, file, top, line, elements, flags));
 }
 
 uint32_t dims(uint32_t count, uint32_t size) { return size * 16 + count; }

@@ -5,6 +5,7 @@
 #include "module/global_table.h"
 #include "symtab/hashtable.h"
 #include "symtab/local_symbols.h"
+#include "interface_records.h"
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -36,27 +37,13 @@ constexpr uint16_t expression = arg::set;
 
 ArgListHeader *header(uint16_t flags, TypeCode type, GlobalSymbol *module, const char *file, uint16_t line,
                       const std::vector<ArgListElement> &args = {}) {
-    ArgListHeader *h = allocate_arg_header("test header");
-    h->type = type;
-    h->storage_class = class_subprog;
-    h->flags = flags;
-    h->module = module;
-    h->file = file;
-    h->top_file = file;
-    h->line = line;
-    h->arg_count = static_cast<uint32_t>(args.size());
-    h->args = allocate_arg_elements(h->arg_count, "test elements");
-    for (size_t i = 0; i < args.size(); i++) h->args[i] = args[i];
-    return h;
+    return arg_header(flags, type, module, file, file, line, args);
 }
 
 // Records a header as the transfer does: the newest at the head of the list.
 ArgListHeader *record(GlobalSymbol &g, uint16_t flags, TypeCode type, GlobalSymbol *module, const char *file,
                       uint16_t line, const std::vector<ArgListElement> &args = {}) {
-    ArgListHeader *h = header(flags, type, module, file, line, args);
-    h->next = g.arg_lists;
-    g.arg_lists = h;
-    return h;
+    return prepend(g, header(flags, type, module, file, line, args));
 }
 
 class SubprogramChecks : public ::testing::Test {
