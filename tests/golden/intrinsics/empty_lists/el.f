@@ -1,0 +1,5 @@
+      SUBROUTINE EL
+      INTRINSIC SIN
+      X = SIN ()
+      CALL SIN ()
+      END

@@ -1,0 +1,5 @@
+      SUBROUTINE WU
+      CHARACTER*8 BUF
+      WRITE (UNIT=IU, FMT=*) X
+      WRITE (UNIT=BUF, FMT=*) Y
+      END
