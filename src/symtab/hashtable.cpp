@@ -167,9 +167,9 @@ uint16_t find_slot_hashed(const char *text, uint32_t h) {
         } else if (same_text(name, text)) {
             return static_cast<uint16_t>(slot);
         }
-        // The next probe value's slot, found without a division: one on,
-        // or slot 0 where the 32-bit value wraps round.
         h = rehash(h);
+        // In the default table the next probe value's slot is found without
+        // a division: one on, or slot 0 where the 32-bit value wraps round.
         if (scatter)
             slot = slot_of(h);
         else
