@@ -89,14 +89,6 @@ TypeCode symbol_type(const LocalSymbol &e) {
     return type_real;
 }
 
-TypeCode global_symbol_type(const GlobalSymbol &g) {
-    if (g.type != type_undf) return static_cast<TypeCode>(g.type);
-    if (g.storage_class == class_subprog && !(g.flags & sym::invoked_as_function)) return type_subr;
-    char first = g.name[0];
-    if (first >= 'A' && first <= 'Z') return static_cast<TypeCode>(symbols.implicit_type[first - 'A']);
-    return type_real;
-}
-
 void set_implicit_range(TypeCode type, int first, int last) {
     if (last < first) report_error_here("IMPLICIT range must be in alphabetical order");
     for (int c = first; c <= last; c++)

@@ -106,7 +106,6 @@ void make_procedure(LocalSymbol &e);
 
 void declare_if_new(const Token &name);
 TypeCode symbol_type(const LocalSymbol &e);
-TypeCode global_symbol_type(const GlobalSymbol &g);
 void set_implicit_range(TypeCode type, int first, int last);
 
 void mark_used(const Token &name);
