@@ -414,8 +414,9 @@ uint32_t find_non_unique_names(LocalSymbol **list) {
         // Names alike in six characters share a home slot and one run of
         // occupied slots; the walk ends at the run's end, or after one turn
         // of a table with no empty slot.
-        for (unsigned probes = 0; probes < names.slot_count; probes++, h = rehash(h)) {
-            const HashEntry &s = names.slots[slot_of(h)];
+        uint32_t slot = slot_of(h);
+        for (unsigned probes = 0; probes < names.slot_count; probes++, h = rehash(h), slot = next_probe_slot(slot, h)) {
+            const HashEntry &s = names.slots[slot];
             if (s.name == nullptr) break;
             const LocalSymbol *other = common ? s.Cloc : s.loc;
             if (other != nullptr && std::strcmp(s.name, e.name) != 0 && std::strncmp(s.name, e.name, 6) == 0) {

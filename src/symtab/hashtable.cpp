@@ -152,10 +152,7 @@ uint16_t find_slot(const char *text) { return find_slot_hashed(text, hash_name(t
 
 uint16_t find_slot_hashed(const char *text, uint32_t h) {
     const uint32_t count = names.slot_count;
-    // Tables that grow scatter every probe value; the default table steps
-    // one slot on from the home slot, as the probe values do.
-    const bool scatter = names.growing;
-    uint32_t slot = scatter ? slot_of(h) : h % count;
+    uint32_t slot = slot_of(h);
     // Probing stops after one full turn: a table full of names ends the run
     // instead of looping.
     int32_t first_free = -1;
@@ -168,12 +165,7 @@ uint16_t find_slot_hashed(const char *text, uint32_t h) {
             return static_cast<uint16_t>(slot);
         }
         h = rehash(h);
-        // In the default table the next probe value's slot is found without
-        // a division: one on, or slot 0 where the 32-bit value wraps round.
-        if (scatter)
-            slot = slot_of(h);
-        else
-            slot = h == 0 ? 0 : (slot + 1 == count ? 0 : slot + 1);
+        slot = next_probe_slot(slot, h);
     }
     if (first_free >= 0) return static_cast<uint16_t>(first_free);
     fatal("\noops: out of hash table space\n");

@@ -57,11 +57,10 @@ inline bool slot_is_free(const HashEntry &e) { return e.name == nullptr || e.nam
 uint32_t hash_text(const char *text);
 uint32_t hash_name(const char *text);
 inline uint32_t rehash(uint32_t h) { return h + 1; }
-// The slot a probe value stands for. Tables that grow scatter the probe
-// values first: names that differ only in a few characters have nearby
-// XOR hashes, which would pile up in long runs of a large table. Equal
-// hashes still give equal probe sequences, which the six-character check
-// relies on.
+// The home slot of a hash. Tables that grow scatter the hashes first:
+// names that differ only in a few characters have nearby XOR hashes, which
+// would pile up in long runs of a large table. Equal hashes still give
+// equal probe sequences, which the six-character check relies on.
 inline uint32_t slot_of(uint32_t h) {
     if (names.growing) {
         h ^= h >> 16;
@@ -71,6 +70,15 @@ inline uint32_t slot_of(uint32_t h) {
         h ^= h >> 16;
     }
     return h % names.slot_count;
+}
+// The slot probed after `slot`, h being the probe value already stepped
+// on with rehash. The default table steps as the probe values do: one on,
+// or slot 0 where the 32-bit value wraps round. Tables that grow step one
+// slot on from the scattered home slot, so that a probe past a tombstone
+// or another name mostly stays in the memory just read.
+inline uint32_t next_probe_slot(uint32_t slot, uint32_t h) {
+    if (h == 0 && !names.growing) return 0;
+    return slot + 1 == names.slot_count ? 0 : slot + 1;
 }
 uint16_t find_slot(const char *text);
 // The same, with the text's hash_name already known.
