@@ -256,7 +256,10 @@ void enable_growing_tables() {
     if (names.growing) return;
     names.growing = true;
     names.slot_count = growing_hash_slots;
-    names.slots = new HashEntry[growing_hash_slots]();
+    // Zeroed memory from the system: pages of the table that no name ever
+    // reaches are never touched.
+    names.slots = static_cast<HashEntry *>(std::calloc(growing_hash_slots, sizeof(HashEntry)));
+    if (names.slots == nullptr) fatal("Out of memory\n");
     names.touched.clear();
     names.occupied.clear();
     symbols.max_local = UINT32_MAX;

@@ -4,6 +4,7 @@
 // live in name pools of their own instead.
 #pragma once
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 #include "limits.h"
 
@@ -18,6 +19,8 @@ struct HashEntry {
     LocalSymbol *Cloc;    // COMMON block of this name
     GlobalSymbol *Cglob;
 };
+// The large table comes zeroed from calloc, as an empty table.
+static_assert(std::is_trivially_default_constructible_v<HashEntry>, "a zeroed slot must be an empty slot");
 
 // Slots of the hash table when tables grow: a prime below the 16-bit
 // limit of a slot number, so that the remainder uses every bit of the hash.
