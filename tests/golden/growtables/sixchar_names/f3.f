@@ -1,0 +1,5 @@
+      SUBROUTINE BOTH
+      ALPHA1 = 1.0
+      ALPHA12 = ALPHA1
+      CALL SHOW(ALPHA12)
+      END
