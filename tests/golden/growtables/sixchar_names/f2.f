@@ -1,6 +1,1 @@
-      SUBROUTINE UNIQUE
-      COMMON /ALPHA1/ ALPHA1, ALPHA13
-      COMMON /ALPHA1X/ Z
-      ALPHA12 = ALPHA1 + ALPHA13 + Z
-      CALL SHOW(ALPHA12)
-      END
+../../report/standard_names/f2.f

@@ -1,5 +1,1 @@
-      SUBROUTINE BOTH
-      ALPHA1 = 1.0
-      ALPHA12 = ALPHA1
-      CALL SHOW(ALPHA12)
-      END
+../../report/standard_names/f3.f
