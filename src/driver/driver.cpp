@@ -1,5 +1,6 @@
 // The run driver: start-up, the argument loop, per-file totals, end of run.
 #include "driver/driver.h"
+#include "driver/file_output.h"
 #include "driver/messages.h"
 #include "driver/settings.h"
 #include "lexer/include_files.h"
@@ -14,6 +15,7 @@
 #include "symtab/hashtable.h"
 #include "symtab/intrinsics.h"
 #include "symtab/local_symbols.h"
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
@@ -44,13 +46,12 @@ const char *const usage_text =
 // --help and --version answer on standard output, before anything else.
 void answer_gnu_options(int argc, char **argv) {
     for (int i = 1; i < argc; i++) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::fputs(usage_text, stdout);
-            std::exit(0);
-        }
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::fputs(version_text, stdout);
-            std::exit(0);
+        bool help = std::strcmp(argv[i], "--help") == 0;
+        if (help || std::strcmp(argv[i], "--version") == 0) {
+            std::fputs(help ? usage_text : version_text, stdout);
+            outputs.stdout_written = true;
+            check_report_streams();
+            std::exit(exit_status());
         }
     }
 }
@@ -61,7 +62,10 @@ const char *const stdin_name = "std_input";
 
 const char *spacing() { return run.spaced_output ? "\n" : ""; }
 
-void print_banner() { std::fprintf(run.list_file, "%s%s%s", spacing(), banner_text, spacing()); }
+void print_banner() {
+    if (run.list_file == stdout) outputs.stdout_written = true;
+    std::fprintf(run.list_file, "%s%s%s", spacing(), banner_text, spacing());
+}
 
 void compute_spaced_output() { run.spaced_output = settings.verbose || settings.list || settings.symtab; }
 
@@ -85,6 +89,37 @@ FILE *open_for_reading(const char *name) {
     return std::fopen(name, "r");
 }
 
+// The file the report is written to is never read: the run would read its
+// own report, or one that emptied the file when it was opened.
+bool refused_as_report(FILE *stream, const char *name) {
+    if (!is_report_file(fileno(stream))) return false;
+    print_stderr("Cannot open file %s: it is the report file\n", name);
+    run.findings++;
+    std::fclose(stream);
+    return true;
+}
+
+// Each file argument's names, with the project switch followed through the
+// arguments, for the test of the output setting.
+void collect_run_files(int argc, char **argv) {
+    bool project = settings.project;
+    for (int i = 1; i < argc; i++) {
+        const char *arg = argv[i];
+        if (arg[0] == '-') {
+            int effect = switch_effect(arg, &Settings::project);
+            if (effect >= 0) project = effect == 1;
+            continue;
+        }
+        if (std::strcmp(arg, "?") == 0) continue;
+        char *source_name = add_default_extension(arg, source_extension);
+        add_run_file(source_name);
+        // The project file is written in project mode, and may be read for
+        // an argument without an extension.
+        if (project || source_name != arg) add_run_file(replace_extension(arg, project_extension));
+    }
+    if (project) add_run_file(stdin_project_name);
+}
+
 bool has_extension(const char *name) { return name[extension_scan(name)] == '.'; }
 
 char *concat(const char *a, size_t a_len, const char *b) {
@@ -106,20 +141,24 @@ void process_file_argument(const char *arg) {
     if (settings.project) {
         if (ends_with_nocase(source_name, project_extension)) {
             print_stderr("Input from %s disallowed in project mode\n", source_name);
+            run.findings++;
             return;
         }
         run.input_file = open_for_reading(source_name);
         if (run.input_file == nullptr) {
             print_stderr("Cannot open file %s\n", source_name);
+            run.findings++;
             return;
         }
-        run.project_file = std::fopen(project_name, "w");
+        if (refused_as_report(run.input_file, source_name)) return;
+        run.project_file = open_project_output(project_name);
         run.project_input = false;
     } else {
         run.input_file = nullptr;
         if (std::strcmp(source_name, arg) != 0) {
             run.input_file = open_for_reading(project_name);
             if (run.input_file != nullptr) {
+                if (refused_as_report(run.input_file, project_name)) return;
                 run.project_input = true;
                 file_name = project_name;
             }
@@ -128,8 +167,10 @@ void process_file_argument(const char *arg) {
             run.input_file = open_for_reading(source_name);
             if (run.input_file == nullptr) {
                 print_stderr("Cannot open file %s\n", source_name);
+                run.findings++;
                 return;
             }
+            if (refused_as_report(run.input_file, source_name)) return;
             run.project_input = ends_with_nocase(source_name, project_extension);
             file_name = source_name;
         }
@@ -137,9 +178,10 @@ void process_file_argument(const char *arg) {
 
     if (settings.verbose || !run.project_input) std::fprintf(run.list_file, "\nFile %s:%s", file_name, spacing());
     if (settings.project) {
-        if (run.project_file == nullptr)
+        if (run.project_file == nullptr) {
             print_stderr("\nCannot open %s for output\n", project_name);
-        else if (settings.verbose)
+            run.findings++;
+        } else if (settings.verbose)
             print_stderr("\nProject file is %s\n", project_name);
     }
 
@@ -151,6 +193,34 @@ void process_file_argument(const char *arg) {
     }
     std::fclose(run.input_file);
     run.input_file = nullptr;
+}
+
+// The no-file case: standard input is checked as one file, unless it was
+// closed when the run began or is the report file itself.
+void check_standard_input() {
+    if (outputs.stdin_closed) {
+        print_stderr("Cannot read file %s: %s\n", stdin_name, std::strerror(EBADF));
+        run.findings++;
+        return;
+    }
+    if (is_report_file(0)) {
+        print_stderr("Cannot open file %s: it is the report file\n", stdin_name);
+        run.findings++;
+        return;
+    }
+    if (settings.project) {
+        run.project_file = open_project_output(stdin_project_name);
+        if (run.project_file == nullptr) {
+            print_stderr("\nCannot open %s for output\n", stdin_project_name);
+            run.findings++;
+        } else if (settings.verbose) {
+            print_stderr("\nProject file is %s\n", stdin_project_name);
+        }
+    }
+    if (settings.growtables) enable_growing_tables();
+    run.input_file = stdin;
+    run.project_input = false;
+    check_source_file(stdin_name);
 }
 
 }  // namespace
@@ -192,7 +262,7 @@ void check_source_file(const char *name) {
     finish_source();
     if (run.project_file != nullptr) {
         write_project_file(run.project_file);
-        std::fclose(run.project_file);
+        commit_project_output();
         run.project_file = nullptr;
     }
     report_file_totals(name);
@@ -251,12 +321,14 @@ void print_resource_usage() {
 }
 
 int run_main(int argc, char **argv) {
-    answer_gnu_options(argc, argv);
+    hold_standard_streams();
     run.list_file = stdout;
+    answer_gnu_options(argc, argv);
     run.project_file = nullptr;
     run.error_count = run.warning_count = 0;
 
     apply_env_settings();
+    collect_run_files(argc, argv);
     build_keyword_table();
     run.intrinsic_clashes = init_intrinsic_hash();
     reset_global_string_space();
@@ -285,22 +357,12 @@ int run_main(int argc, char **argv) {
         compute_spaced_output();
         print_banner();
         if (settings.output_pending) open_listing_file(settings.output);
-        if (settings.project) {
-            run.project_file = std::fopen(stdin_project_name, "w");
-            if (run.project_file == nullptr)
-                print_stderr("\nCannot open %s for output\n", stdin_project_name);
-            else if (settings.verbose)
-                print_stderr("\nProject file is %s\n", stdin_project_name);
-        }
-        if (settings.growtables) enable_growing_tables();
-        run.input_file = stdin;
-        run.project_input = false;
-        check_source_file(stdin_name);
+        check_standard_input();
     }
 
     finish_run();
     std::fprintf(run.list_file, "\n");
     if (settings.resources) print_resource_usage();
-    std::fflush(run.list_file);
-    std::exit(settings.status && run.findings != 0 ? 2 : 0);
+    check_report_streams();
+    std::exit(exit_status());
 }

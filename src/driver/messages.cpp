@@ -1,6 +1,7 @@
 // Message routines: count, list the offending line, point at the column.
 #include "driver/messages.h"
 #include "driver/driver.h"
+#include "driver/file_output.h"
 #include "driver/settings.h"
 #include "lexer/include_files.h"
 #include "lexer/reader.h"
@@ -134,5 +135,9 @@ void fatal(const char *format, ...) {
     va_start(args, format);
     std::vfprintf(stderr, format, args);
     va_end(args);
+    // The project file of the file being checked would be incomplete: the
+    // old one stays. What the report holds so far is still written out.
+    abandon_project_output();
+    check_report_streams();
     std::exit(1);
 }

@@ -1,6 +1,7 @@
 // Option tables, switch syntax, environment settings and the help listing.
 #include "driver/settings.h"
 #include "driver/driver.h"
+#include "driver/file_output.h"
 #include "driver/messages.h"
 #include <cctype>
 #include <cstdio>
@@ -127,21 +128,42 @@ int parse_int_setting(const char *text, int16_t *variable, const char *name, int
     return 0;
 }
 
-void parse_switch(const char *arg) {
+namespace {
+
+// The switch row the argument names, with the value it gives, or null.
+const SwitchRow *find_switch(const char *arg, int16_t *value) {
     const char *name = arg + 1;
     for (const SwitchRow &row : switch_table) {
         if (matches(name, row.name)) {
-            settings.*row.variable = 1;
-            return;
+            *value = 1;
+            return &row;
         }
     }
     if (name[0] == 'n' && name[1] == 'o') {
         for (const SwitchRow &row : switch_table) {
             if (matches(name + 2, row.name)) {
-                settings.*row.variable = 0;
-                return;
+                *value = 0;
+                return &row;
             }
         }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int switch_effect(const char *arg, int16_t Settings::*variable) {
+    int16_t value;
+    const SwitchRow *row = find_switch(arg, &value);
+    return row != nullptr && row->variable == variable ? value : -1;
+}
+
+void parse_switch(const char *arg) {
+    const char *name = arg + 1;
+    int16_t on;
+    if (const SwitchRow *row = find_switch(arg, &on)) {
+        settings.*row->variable = on;
+        return;
     }
     for (const NumericRow &row : numeric_table) {
         if (matches(name, row.name)) {
@@ -232,11 +254,18 @@ void open_listing_file(const char *name) {
     settings.output_pending = false;
     if (name == nullptr || *name == '\0') return;
     char *full = add_default_extension(name, ".lis");
+    // The listing file is opened for writing, which empties it: never one
+    // of the files the run reads or writes otherwise, nor the one in use.
+    if (is_report_name(full)) return;
+    if (is_run_file(full)) {
+        print_stderr("\nCannot open %s for output: the run reads or writes that file\n", full);
+        return;
+    }
     FILE *f = std::fopen(full, "w");
     if (f == nullptr) {
         print_stderr("\nCannot open %s for output\n", full);
         return;
     }
     print_stderr("\nOutput sent to file %s\n", full);
-    run.list_file = f;
+    switch_report_stream(f, full);
 }

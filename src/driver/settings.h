@@ -45,6 +45,9 @@ bool one_line_messages();
 void reset_settings();
 void apply_env_settings();
 void parse_switch(const char *arg);
+// What the switch argument does to the given switch: 1 turns it on, 0 off,
+// -1 when the argument names another switch or none.
+int switch_effect(const char *arg, int16_t Settings::*variable);
 int parse_int_setting(const char *text, int16_t *variable, const char *name, int minimum, int maximum);
 void make_env_name(char *buffer, const char *name);
 void print_help();
