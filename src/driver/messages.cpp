@@ -5,6 +5,7 @@
 #include "driver/settings.h"
 #include "lexer/include_files.h"
 #include "lexer/reader.h"
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -127,6 +128,11 @@ void print_stderr(const char *format, ...) {
     va_start(args, format);
     std::vfprintf(stderr, format, args);
     va_end(args);
+}
+
+void report_read_error(const char *name, int err) {
+    print_stderr("Cannot read file %s: %s\n", name != nullptr ? name : "", std::strerror(err != 0 ? err : EIO));
+    run.findings++;
 }
 
 void fatal(const char *format, ...) {

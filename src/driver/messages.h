@@ -27,5 +27,9 @@ void print_finding_location(const char *file, unsigned line);
 // to one place.
 void print_stderr(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
+// A read error on an input file: said on standard error and counted for
+// the status switch; the file is then taken as ended.
+void report_read_error(const char *name, int err);
+
 // Prints the formatted text on standard error and ends the run with status 1.
 [[noreturn]] void fatal(const char *format, ...) __attribute__((format(printf, 1, 2)));

@@ -6,6 +6,7 @@
 #include "lexer/include_files.h"
 #include "parser/parser.h"
 #include <bit>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -95,7 +96,11 @@ bool refill(LineInput &in) {
         if (in.block == nullptr) fatal("Out of memory\n");
     }
     in.pos = 0;
+    errno = 0;
     in.end = std::fread(in.block, 1, line_block_size, in.stream);
+    // A read error ends the input like its end, but is said: the rest of
+    // the file was not checked.
+    if (in.end == 0 && std::ferror(in.stream)) report_read_error(current_file_name, errno);
     const void *mark = std::memchr(in.block, ctrl_z, in.end);
     in.ctrl_z_pos = mark != nullptr ? static_cast<size_t>(static_cast<const char *>(mark) - in.block) : in.end;
     return in.end > 0;
