@@ -81,7 +81,7 @@ void check_trailing_comma(const Token &list) {
 
 void finish_blank_common(Token &stmt, const Token &blank_list, const Token &last_list) {
     enter_fixed_name(&stmt, "%BLANK");
-    declare_common_block(stmt, &blank_list);
+    declare_leading_blank_common(stmt, blank_list);
     check_trailing_comma(last_list);
     trace_varlist("blank common", blank_list);
 }
