@@ -7,6 +7,7 @@
 #include "symtab/hashtable.h"
 #include "symtab/declarations.h"
 #include "symtab/type_codes.h"
+#include "types/expression_props.h"
 #include "types/typing.h"
 #include <cstring>
 
@@ -52,8 +53,11 @@ void count_dimension(Token &result, const Token &list, const Token &bound) {
     result.subclass = static_cast<uint16_t>(list.subclass * bound.subclass);
 }
 
+// A bound that is not an integer constant leaves the extent unknown (0),
+// whichever of the two it is, as for an adjustable or assumed size.
 void bound_extent(Token &result, const Token &lower, const Token &upper) {
-    result.subclass = static_cast<uint16_t>(upper.value.integer - lower.value.integer + 1);
+    bool known = (lower.subclass & constant) && (upper.subclass & constant);
+    result.subclass = known ? static_cast<uint16_t>(upper.value.integer - lower.value.integer + 1) : 0;
 }
 
 void start_common_list(Token &list, const Token &item) {
