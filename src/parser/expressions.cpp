@@ -86,14 +86,15 @@ void int_const_expression(const Token &e) {
         report_error(e.line, e.col, "integer expression expected");
 }
 
+// The bound's value when it is an integer constant, else 0; the constant bit
+// of the result says which, for the extent of a bound pair.
 void dim_expression(const Token &e, Token &result) {
     use_if_name(e);
-    if ((e.tclass & 0xF) != type_intg) {
-        report_error(e.line, e.col, "integer dimension expected");
-        result.value.integer = 0;
-    } else {
-        result.value.integer = (e.subclass & constant) ? constant_value(e) : 0;
-    }
+    bool integer = (e.tclass & 0xF) == type_intg;
+    if (!integer) report_error(e.line, e.col, "integer dimension expected");
+    bool known = integer && (e.subclass & constant);
+    result.value.integer = known ? constant_value(e) : 0;
+    if (!known) result.subclass = static_cast<uint16_t>(result.subclass & ~constant);
 }
 
 void element_or_call(const Token &name, Token &list, Token &result) {

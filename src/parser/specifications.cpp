@@ -7,6 +7,7 @@
 #include "symtab/hashtable.h"
 #include "symtab/declarations.h"
 #include "symtab/type_codes.h"
+#include "types/expression_props.h"
 #include "types/typing.h"
 #include <cstring>
 
@@ -52,8 +53,11 @@ void count_dimension(Token &result, const Token &list, const Token &bound) {
     result.subclass = static_cast<uint16_t>(list.subclass * bound.subclass);
 }
 
+// A bound that is not an integer constant leaves the extent unknown (0),
+// whichever of the two it is, as for an adjustable or assumed size.
 void bound_extent(Token &result, const Token &lower, const Token &upper) {
-    result.subclass = static_cast<uint16_t>(upper.value.integer - lower.value.integer + 1);
+    bool known = (lower.subclass & constant) && (upper.subclass & constant);
+    result.subclass = known ? static_cast<uint16_t>(upper.value.integer - lower.value.integer + 1) : 0;
 }
 
 void start_common_list(Token &list, const Token &item) {
@@ -81,7 +85,7 @@ void check_trailing_comma(const Token &list) {
 
 void finish_blank_common(Token &stmt, const Token &blank_list, const Token &last_list) {
     enter_fixed_name(&stmt, "%BLANK");
-    declare_common_block(stmt, &blank_list);
+    declare_leading_blank_common(stmt, blank_list);
     check_trailing_comma(last_list);
     trace_varlist("blank common", blank_list);
 }

@@ -29,7 +29,8 @@ void finish_implicit(const Token &keyword);
 void implicit_single_name(const Token &keyword, const Token &name);
 
 // Array declarators: the dimension count and the element count, each
-// product keeping its low 16 bits.
+// product keeping its low 16 bits; a bound that is not an integer constant
+// makes the count 0 (unknown).
 void count_dimension(Token &result, const Token &list, const Token &bound);
 void bound_extent(Token &result, const Token &lower, const Token &upper);
 

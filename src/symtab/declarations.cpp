@@ -75,6 +75,22 @@ void declare_common_block(const Token &name, const Token *list) {
     e->flags |= sym::used | sym::set;
 }
 
+// The blank list that opens a COMMON statement is declared when the
+// statement ends, after the blank groups (//) written later in it; its record
+// goes behind theirs, so the records stay in reverse storage order. Token
+// lists are allocated in source order: a group's list has higher indexes.
+void declare_leading_blank_common(const Token &name, const Token &list) {
+    declare_common_block(name, &list);
+    LocalSymbol &e = *names.slots[token_slot(name)].Cloc;
+    ReferenceRecord *lead = e.refs;
+    ReferenceRecord **behind = &lead->next;
+    while (*behind != nullptr && (*behind)->args > lead->args) behind = &(*behind)->next;
+    if (behind == &lead->next) return;
+    e.refs = lead->next;
+    lead->next = *behind;
+    *behind = lead;
+}
+
 void declare_common_item(const Token &name) {
     LocalSymbol *e = local_entry(token_slot(name));
     if (e == nullptr) {

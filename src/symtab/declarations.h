@@ -8,6 +8,8 @@
 void declare_type(const Token &name, TypeCode type);
 void declare_array(const Token &name, const Token &dimensions);
 void declare_common_block(const Token &name, const Token *list);
+// The blank COMMON list written first in a statement, declared at its end.
+void declare_leading_blank_common(const Token &name, const Token &list);
 void declare_common_item(const Token &name);
 void equivalence_pair(const Token &a, const Token &b);
 void declare_parameter(const Token &name, const Token &value);

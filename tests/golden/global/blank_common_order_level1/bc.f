@@ -1,0 +1,1 @@
+../blank_common_order_level3/bc.f
