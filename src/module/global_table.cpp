@@ -229,9 +229,13 @@ void transfer_module_interface(int16_t module_slot) {
     const char *T = run.top_file_name;
     for (uint32_t i = 0; i < symbols.local.count; i++) {
         LocalSymbol &L = symbols.local[i];
-        if (L.flags & (sym::argument | sym::intrinsic | sym::array)) continue;
+        // The module's name and its ENTRY names always carry their
+        // definitions, even when the same name was also made a dummy
+        // argument or an array.
+        bool definition = L.storage_class == class_variable && has_flag(L, sym::entry);
+        if (!definition && (L.flags & (sym::argument | sym::intrinsic | sym::array))) continue;
         HashEntry &s = names.slots[find_slot(L.name)];
-        if (L.storage_class == class_variable && has_flag(L, sym::entry)) {
+        if (definition) {
             if (s.glob == nullptr) {
                 print_stderr("\nOops! subprog %s not in global symtab", L.name);
                 continue;

@@ -43,7 +43,13 @@ void declare_subprogram(TypeCode type, const Token &name, const Token *list) {
     }
     LocalSymbol *e = local_entry(slot);
     if (e == nullptr) e = install_local(slot, type, class_variable, name.line);
-    if (!has_flag(*e, sym::entry)) clear_info(*e);
+    // A name the module used before in another role becomes the entry: an
+    // earlier call of it was a call of the module's own entry, which records
+    // nothing, and a statement function or procedure of that name is gone.
+    if (!has_flag(*e, sym::entry)) {
+        clear_info(*e);
+        e->storage_class = class_variable;
+    }
     add_reference(*e, name, list);
     e->flags |= sym::entry;
     if (settings.library) e->flags |= sym::library_module;
