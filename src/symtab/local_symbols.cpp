@@ -75,7 +75,13 @@ void clear_info(LocalSymbol &e) {
 }
 
 void make_procedure(LocalSymbol &e) {
-    if (e.storage_class != class_subprog) clear_info(e);
+    if (e.storage_class != class_subprog) {
+        // An array's dimension goes with its info, and so does its being an
+        // array: the transfer passes arrays over, and the procedure would
+        // lose the records its global entry stands on.
+        clear_info(e);
+        e.flags &= static_cast<uint16_t>(~sym::array);
+    }
     e.storage_class = class_subprog;
 }
 

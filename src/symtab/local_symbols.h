@@ -100,8 +100,9 @@ inline uint16_t token_slot(const Token &t) { return static_cast<uint16_t>(t.valu
 // Empties the entry's info, whatever it holds.
 void clear_info(LocalSymbol &e);
 // Makes the entry a procedure, keeping its type. A name that was not one
-// loses its info (a dimension word or value means nothing for a procedure);
-// a procedure keeps its records or its intrinsic row.
+// loses its info (a dimension word or value means nothing for a procedure)
+// and with it its being an array; a procedure keeps its records or its
+// intrinsic row.
 void make_procedure(LocalSymbol &e);
 
 void declare_if_new(const Token &name);
