@@ -73,6 +73,7 @@ struct SymbolTables {
     ChunkedTable<GlobalSymbol> global;
     uint32_t max_local = max_local_symbols;    // the capacities in force
     uint32_t max_global = max_global_symbols;
+    uint32_t module_globals_from;              // the first global entry made by the module being read
     uint8_t implicit_type[26];
 };
 extern SymbolTables symbols;
@@ -85,6 +86,9 @@ inline bool has_flag(const LocalSymbol &e, uint16_t f) { return (e.flags & f) !=
 // Creation of entries; both end the run when their table is full.
 LocalSymbol *install_local(uint16_t slot, TypeCode type, StorageClass storage_class, uint16_t line);
 GlobalSymbol *install_global(uint16_t slot, TypeCode type, StorageClass storage_class);
+// Takes back a global entry that the module being read has made and that
+// holds no records; the entries made after it move down one place.
+void withdraw_global(GlobalSymbol &g);
 // The run starts with no global symbols; a module with no local ones.
 void reset_global_symbols();
 void reset_local_symbols();
