@@ -222,16 +222,33 @@ void transfer_common(LocalSymbol &L, GlobalSymbol &G, GlobalSymbol *M, const cha
     L.common_header = h;
 }
 
+// A procedure the module referenced before a later ENTRY statement made it
+// a dummy argument: the global entry made for it at the reference holds
+// nothing and is taken back, as a dummy procedure has none.
+void withdraw_dummy_procedures() {
+    for (uint32_t i = 0; i < symbols.local.count; i++) {
+        const LocalSymbol &L = symbols.local[i];
+        if (!has_flag(L, sym::argument) || has_flag(L, sym::entry)) continue;
+        GlobalSymbol *G = names.slots[find_slot(L.name)].glob;
+        if (G != nullptr && G->index >= symbols.module_globals_from && G->arg_lists == nullptr) withdraw_global(*G);
+    }
+}
+
 }  // namespace
 
 void transfer_module_interface(int16_t module_slot) {
+    withdraw_dummy_procedures();
     GlobalSymbol *M = module_slot >= 0 ? names.slots[module_slot].glob : nullptr;
     const char *T = run.top_file_name;
     for (uint32_t i = 0; i < symbols.local.count; i++) {
         LocalSymbol &L = symbols.local[i];
-        if (L.flags & (sym::argument | sym::intrinsic | sym::array)) continue;
+        // The module's name and its ENTRY names always carry their
+        // definitions, even when the same name was also made a dummy
+        // argument or an array.
+        bool definition = L.storage_class == class_variable && has_flag(L, sym::entry);
+        if (!definition && (L.flags & (sym::argument | sym::intrinsic | sym::array))) continue;
         HashEntry &s = names.slots[find_slot(L.name)];
-        if (L.storage_class == class_variable && has_flag(L, sym::entry)) {
+        if (definition) {
             if (s.glob == nullptr) {
                 print_stderr("\nOops! subprog %s not in global symtab", L.name);
                 continue;

@@ -164,12 +164,15 @@ void declare_external(const Token &name) {
 
 void declare_intrinsic(const Token &name) {
     if (own_entry_declared(name)) return;
-    LocalSymbol *e = procedure_entry(name);
-    if (has_flag(*e, sym::external)) {
+    // The conflict is found before the name is made a procedure: a statement
+    // function keeps its definition, which it would lose as a procedure.
+    LocalSymbol *e = local_entry(token_slot(name));
+    if (e != nullptr && has_flag(*e, sym::external)) {
         report_with_name(name, "Cannot declare same subprogram both intrinsic and external:", e->name);
         e->flags |= sym::declared_external;
         return;
     }
+    e = procedure_entry(name);
     const IntrinsicFunction *row = find_intrinsic(e->name);
     if (row == nullptr) {
         report_warning(name.line, name.col, "Unknown intrinsic function: ");

@@ -6,6 +6,7 @@
 #include "parser/token_lists.h"
 #include "symtab/hashtable.h"
 #include "types/expression_props.h"
+#include <cassert>
 
 SymbolTables symbols;
 SymbolUsage symbol_usage;
@@ -49,9 +50,32 @@ GlobalSymbol *install_global(uint16_t slot, TypeCode type, StorageClass storage_
     return g;
 }
 
-void reset_global_symbols() { symbols.global.clear(); }
+void withdraw_global(GlobalSymbol &g) {
+    uint32_t index = g.index;
+    assert(index >= symbols.module_globals_from && g.arg_lists == nullptr && g.common_lists == nullptr);
+    HashEntry &h = names.slots[find_slot(g.name)];
+    (g.storage_class == class_common ? h.Cglob : h.glob) = nullptr;
+    // Only hash links reach the entries this module made: no header has
+    // been built for them yet.
+    for (uint32_t i = index + 1; i < symbols.global.count; i++) {
+        GlobalSymbol &moved = symbols.global[i - 1];
+        moved = symbols.global[i];
+        moved.index = i - 1;
+        HashEntry &m = names.slots[find_slot(moved.name)];
+        (moved.storage_class == class_common ? m.Cglob : m.glob) = &moved;
+    }
+    symbols.global.count--;
+}
 
-void reset_local_symbols() { symbols.local.clear(); }
+void reset_global_symbols() {
+    symbols.global.clear();
+    symbols.module_globals_from = 0;
+}
+
+void reset_local_symbols() {
+    symbols.local.clear();
+    symbols.module_globals_from = symbols.global.count;
+}
 
 void reset_implicit_types() {
     for (uint8_t &t : symbols.implicit_type) t = type_real;
@@ -75,7 +99,13 @@ void clear_info(LocalSymbol &e) {
 }
 
 void make_procedure(LocalSymbol &e) {
-    if (e.storage_class != class_subprog) clear_info(e);
+    if (e.storage_class != class_subprog) {
+        // An array's dimension goes with its info, and so does its being an
+        // array: the transfer passes arrays over, and the procedure would
+        // lose the records its global entry stands on.
+        clear_info(e);
+        e.flags &= static_cast<uint16_t>(~sym::array);
+    }
     e.storage_class = class_subprog;
 }
 

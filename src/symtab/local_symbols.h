@@ -73,6 +73,7 @@ struct SymbolTables {
     ChunkedTable<GlobalSymbol> global;
     uint32_t max_local = max_local_symbols;    // the capacities in force
     uint32_t max_global = max_global_symbols;
+    uint32_t module_globals_from;              // the first global entry made by the module being read
     uint8_t implicit_type[26];
 };
 extern SymbolTables symbols;
@@ -85,6 +86,9 @@ inline bool has_flag(const LocalSymbol &e, uint16_t f) { return (e.flags & f) !=
 // Creation of entries; both end the run when their table is full.
 LocalSymbol *install_local(uint16_t slot, TypeCode type, StorageClass storage_class, uint16_t line);
 GlobalSymbol *install_global(uint16_t slot, TypeCode type, StorageClass storage_class);
+// Takes back a global entry that the module being read has made and that
+// holds no records; the entries made after it move down one place.
+void withdraw_global(GlobalSymbol &g);
 // The run starts with no global symbols; a module with no local ones.
 void reset_global_symbols();
 void reset_local_symbols();
@@ -100,8 +104,9 @@ inline uint16_t token_slot(const Token &t) { return static_cast<uint16_t>(t.valu
 // Empties the entry's info, whatever it holds.
 void clear_info(LocalSymbol &e);
 // Makes the entry a procedure, keeping its type. A name that was not one
-// loses its info (a dimension word or value means nothing for a procedure);
-// a procedure keeps its records or its intrinsic row.
+// loses its info (a dimension word or value means nothing for a procedure)
+// and with it its being an array; a procedure keeps its records or its
+// intrinsic row.
 void make_procedure(LocalSymbol &e);
 
 void declare_if_new(const Token &name);

@@ -43,7 +43,13 @@ void declare_subprogram(TypeCode type, const Token &name, const Token *list) {
     }
     LocalSymbol *e = local_entry(slot);
     if (e == nullptr) e = install_local(slot, type, class_variable, name.line);
-    if (!has_flag(*e, sym::entry)) clear_info(*e);
+    // A name the module used before in another role becomes the entry: an
+    // earlier call of it was a call of the module's own entry, which records
+    // nothing, and a statement function or procedure of that name is gone.
+    if (!has_flag(*e, sym::entry)) {
+        clear_info(*e);
+        e->storage_class = class_variable;
+    }
     add_reference(*e, name, list);
     e->flags |= sym::entry;
     if (settings.library) e->flags |= sym::library_module;
@@ -86,6 +92,15 @@ void check_return(int16_t module_slot, const Token &stmt) {
 void declare_statement_function(const Token &name, Token &list) {
     uint16_t slot = token_slot(name);
     LocalSymbol *e = local_entry(slot);
+    if (e != nullptr && (e->storage_class == class_subprog || has_flag(*e, sym::entry))) {
+        // The module's own name, an ENTRY name or a procedure the module
+        // already references keeps what it is: taking it for a statement
+        // function would lose the records its global entry stands on.
+        report_error(name.line, name.col, "Symbol redeclared: ");
+        append_message(e->name);
+        list.link = reverse_list(list.link);
+        return;
+    }
     if (e == nullptr)
         e = install_local(slot, type_undf, class_stmt_fun, name.line);
     else if (e->storage_class == class_variable)

@@ -1,0 +1,1 @@
+../dummy_procedure_after_call/dummies.f
