@@ -114,7 +114,9 @@ void reference_function(const Token &name, Token *list) {
         e = install_local(slot, type_undf, class_subprog, name.line);
     else if (e->storage_class == class_variable)
         make_procedure(*e);
-    if (!(e->flags & (sym::external | sym::intrinsic))) {
+    // A dummy argument referenced as a function is a dummy procedure, whatever
+    // its name: only an INTRINSIC statement makes it an intrinsic.
+    if (!(e->flags & (sym::external | sym::intrinsic | sym::argument))) {
         if (const IntrinsicFunction *row = find_intrinsic(e->name)) {
             e->flags |= sym::intrinsic;
             e->intrinsic = row;
