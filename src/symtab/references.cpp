@@ -181,10 +181,10 @@ void mark_passed_argument(const Token &arg) {
     set_through_ring(*e);
 }
 
+// A procedure passed here is used, as one passed in a CALL is: it is
+// invoked through the dummy it is given to.
 void mark_actual_argument(const Token &arg) {
     LocalSymbol *e = local_entry_or_new(arg);
-    if (e->storage_class == class_subprog)
-        mark_passed_argument(arg);
-    else
-        mark_used(arg);
+    if (e->storage_class == class_subprog) mark_passed_argument(arg);
+    mark_used(arg);
 }
