@@ -80,6 +80,7 @@ void compare_types(const char *name, const ArgListHeader &r, const ArgListHeader
     for (uint32_t i = 0; i < n; i++) {
         const ArgListElement &d = r.args[i], &a = h.args[i];
         if (packed_class(d) == packed_class(a)) continue;
+        if (untyped_procedure(d) || untyped_procedure(a)) continue;
         if (hollerith_fits(d.type, a.type) || hollerith_fits(a.type, d.type)) continue;
         if (++k > 3) {
             if (!one_line) std::fprintf(out, "\n etc...");
@@ -271,6 +272,17 @@ const ArgListHeader *choose_reference(const GlobalSymbol &g, unsigned &definitio
     return r;
 }
 
+// The header the others' types are compared with: the reference, or, when
+// that is a passing with no type, the call or typed passing recorded first
+// (none when there is no other).
+const ArgListHeader *choose_type_reference(const GlobalSymbol &g, const ArgListHeader &r) {
+    if (!untyped_procedure(r)) return &r;
+    const ArgListHeader *t = nullptr;
+    for (const ArgListHeader *h = g.arg_lists; h != nullptr; h = h->next)
+        if (has(*h, hdr::call | hdr::passed_as_arg) && !untyped_procedure(*h)) t = h;
+    return t;
+}
+
 // Every definition in list order under one heading; in the one-line style
 // each one other than the reference, pointing back at it.
 void report_multiple_definitions(const GlobalSymbol &g, const ArgListHeader &r) {
@@ -287,6 +299,30 @@ void report_multiple_definitions(const GlobalSymbol &g, const ArgListHeader &r) 
             std::fprintf(out, "subprogram %s multiply defined: also defined", g.name);
             print_other_place(r);
         }
+    }
+}
+
+// Every header other than r, the EXTERNAL declarations and the passings
+// with no type, whose type differs from r's.
+void compare_header_types(const GlobalSymbol &g, const ArgListHeader &r) {
+    FILE *out = run.list_file;
+    bool one_line = one_line_messages();
+    for (const ArgListHeader *h = g.arg_lists; h != nullptr; h = h->next) {
+        if (h == &r || has(*h, hdr::external_decl) || untyped_procedure(*h) || packed_class(*h) == packed_class(r))
+            continue;
+        run.findings++;
+        if (one_line) {
+            begin_finding(*h);
+            std::fprintf(out, "subprogram %s invoked inconsistently: type %s here, type %s", g.name,
+                         type_name(h->type), type_name(r.type));
+            print_other_place(r);
+            continue;
+        }
+        std::fprintf(out, "\nSubprogram %s invoked inconsistently:", g.name);
+        std::fprintf(out, "\n\t%s type %s in module %s line %u file %s", defined_or_invoked(r), type_name(r.type),
+                     module_of(r), line_of(r), file_of(r));
+        std::fprintf(out, "\n\t%s type %s in module %s line %u file %s", defined_or_invoked(*h), type_name(h->type),
+                     module_of(*h), line_of(*h), file_of(*h));
     }
 }
 
@@ -330,24 +366,8 @@ void check_subprogram(const GlobalSymbol &g) {
         }
     }
 
-    if (has(r, hdr::definition) || !has(r, hdr::external_decl)) {
-        for (const ArgListHeader *h = g.arg_lists; h != nullptr; h = h->next) {
-            if (h == &r || has(*h, hdr::external_decl) || packed_class(*h) == packed_class(r)) continue;
-            run.findings++;
-            if (one_line) {
-                begin_finding(*h);
-                std::fprintf(out, "subprogram %s invoked inconsistently: type %s here, type %s", g.name,
-                             type_name(h->type), type_name(r.type));
-                print_other_place(r);
-                continue;
-            }
-            std::fprintf(out, "\nSubprogram %s invoked inconsistently:", g.name);
-            std::fprintf(out, "\n\t%s type %s in module %s line %u file %s", defined_or_invoked(r), type_name(r.type),
-                         module_of(r), line_of(r), file_of(r));
-            std::fprintf(out, "\n\t%s type %s in module %s line %u file %s", defined_or_invoked(*h),
-                         type_name(h->type), module_of(*h), line_of(*h), file_of(*h));
-        }
-    }
+    const ArgListHeader *t = choose_type_reference(g, r);
+    if (t != nullptr && (has(*t, hdr::definition) || !has(*t, hdr::external_decl))) compare_header_types(g, *t);
 
     if (has(r, hdr::definition | hdr::call)) {
         for (const ArgListHeader *h = g.arg_lists; h != nullptr; h = h->next)

@@ -30,6 +30,14 @@ uint32_t dims_of(const LocalSymbol *e) {
 
 uint16_t flag_if(bool condition, uint16_t flag) { return condition ? flag : 0; }
 
+// A procedure that the module only passes: no type statement, CALL or
+// function reference gives it a type there, so symbol_type's subr is only
+// a guess.
+bool has_no_type_of_its_own(const LocalSymbol &e) {
+    return e.storage_class == class_subprog && e.type == type_undf &&
+           !(e.flags & (sym::invoked_as_function | sym::intrinsic));
+}
+
 void split_class(int16_t packed, uint8_t &type, uint8_t &storage_class) {
     type = static_cast<uint8_t>(packed & 0xF);
     storage_class = static_cast<uint8_t>((packed >> 4) & 0xF);
@@ -123,6 +131,7 @@ ArgListHeader *build_invocation_list(uint32_t first) {
         bool is_array = false;
         if (e != nullptr) {
             a.dims_size = dims_of(e);
+            if (a.storage_class == class_subprog && has_no_type_of_its_own(*e)) a.type = type_undf;
             is_array = has_flag(*e, sym::array);
             a.flags |= flag_if(is_array, arg::array) | flag_if(has_flag(*e, sym::declared_external), arg::declared_external);
         }
@@ -177,7 +186,7 @@ void transfer_references(LocalSymbol &L, GlobalSymbol &G, GlobalSymbol *M, const
         bool no_args = (r->flags & (ref::external_decl | ref::passed_as_arg)) != 0;
         ArgListHeader *h = no_args ? new_external_header() : build_invocation_list(r->args);
         h->storage_class = class_subprog;
-        h->type = symbol_type(L);
+        h->type = (r->flags & ref::passed_as_arg) && has_no_type_of_its_own(L) ? type_undf : symbol_type(L);
         h->module = M;
         h->file = r->file;
         h->top_file = T;

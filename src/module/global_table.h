@@ -82,6 +82,12 @@ struct CommonListHeader {
 inline int16_t packed_class(const ArgListHeader &h) { return static_cast<int16_t>(h.type + 16 * h.storage_class); }
 inline int16_t packed_class(const ArgListElement &e) { return static_cast<int16_t>(e.type + 16 * e.storage_class); }
 inline int16_t packed_class(const CommonListElement &e) { return static_cast<int16_t>(e.type + 16 * e.storage_class); }
+// A procedure passed by a module that gives it no type of its own is
+// recorded with the type undf and the class subprog, which no typed
+// procedure and no data argument has: such a passing takes no part in the
+// comparisons of types.
+inline bool untyped_procedure(const ArgListHeader &h) { return h.type == type_undf && h.storage_class == class_subprog; }
+inline bool untyped_procedure(const ArgListElement &e) { return e.type == type_undf && e.storage_class == class_subprog; }
 // The printed name of a header's module: empty when it has none.
 inline const char *module_name(const GlobalSymbol *m) { return m != nullptr ? m->name : ""; }
 

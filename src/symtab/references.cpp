@@ -129,7 +129,9 @@ void reference_function(const Token &name, Token *list) {
         e = install_local(slot, type_undf, class_subprog, name.line);
     else if (e->storage_class == class_variable)
         make_procedure(*e);
-    if (!(e->flags & (sym::external | sym::intrinsic))) {
+    // A dummy argument referenced as a function is a dummy procedure, whatever
+    // its name: only an INTRINSIC statement makes it an intrinsic.
+    if (!(e->flags & (sym::external | sym::intrinsic | sym::argument))) {
         if (const IntrinsicFunction *row = find_intrinsic(e->name)) {
             e->flags |= sym::intrinsic;
             e->intrinsic = row;
@@ -194,10 +196,10 @@ void mark_passed_argument(const Token &arg) {
     set_through_ring(*e);
 }
 
+// A procedure passed here is used, as one passed in a CALL is: it is
+// invoked through the dummy it is given to.
 void mark_actual_argument(const Token &arg) {
     LocalSymbol *e = local_entry_or_new(arg);
-    if (e->storage_class == class_subprog)
-        mark_passed_argument(arg);
-    else
-        mark_used(arg);
+    if (e->storage_class == class_subprog) mark_passed_argument(arg);
+    mark_used(arg);
 }

@@ -1,0 +1,1 @@
+../../golden/global/untyped_passed_procedure/lib.f
