@@ -410,7 +410,7 @@ void reset_reader() {
 
 void start_source() {
     reader.tab_count = 0;
-    include_depth = 0;
+    start_include_chain();
     start_line_input(run.input_file);
     reader.line_buf = buffer_a;
     reader.prev_buf = buffer_b;
