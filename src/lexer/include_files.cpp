@@ -7,7 +7,9 @@
 #include "lexer/reader.h"
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 uint16_t include_depth;
 const char *current_file_name;
@@ -79,12 +81,21 @@ bool being_read(const FileIdentity &id, const char *name) {
 
 namespace {
 
-// A directory opens as a stream on some systems but holds no text; it is
-// refused like a missing file, as on the command line.
+// Only a regular file holds text that ends: a directory, a device such as
+// /dev/zero, a FIFO or a socket is refused like a missing file. The file is
+// opened without blocking, since a FIFO with no writer would wait forever.
 FILE *open_text_file(const char *path) {
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
     struct stat info;
-    if (stat(path, &info) == 0 && S_ISDIR(info.st_mode)) return nullptr;
-    return std::fopen(path, "r");
+    int flags = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? fcntl(fd, F_GETFL) : -1;
+    if (flags == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+        close(fd);
+        return nullptr;
+    }
+    FILE *stream = fdopen(fd, "r");
+    if (stream == nullptr) close(fd);
+    return stream;
 }
 
 // dir/name in new storage, kept for the run like every file name.
