@@ -148,6 +148,7 @@ void open_include_file(const char *written) {
     FILE *stream = find_include_file(written, &name);
     if (stream == nullptr) {
         print_stderr("\nerror opening include file %s\n", written);
+        report_include_open_failure(written);
         return;
     }
     if (settings.list) list_up_to(reader.prev_line_no);
