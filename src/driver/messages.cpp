@@ -123,8 +123,9 @@ void report_include_open_failure(const char *name) {
     std::fprintf(run.list_file, "\n%s:%u: error: error opening include file %s", file, line, name);
 }
 
-void print_listing_line(FILE *stream, const char *text, uint16_t number) {
-    std::fprintf(stream, "\n %6u %s", number, text);
+void print_listing_line(FILE *stream, const char *text, uint16_t length, uint16_t number) {
+    std::fprintf(stream, "\n %6u ", number);
+    std::fwrite(text, 1, length, stream);
 }
 
 void print_finding_location(const char *file, unsigned line) {

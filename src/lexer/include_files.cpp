@@ -20,6 +20,7 @@ struct IncludeLevel {
     FILE *input_file;
     const char *file_name;
     char line_text[line_buf_size];
+    uint16_t line_length;
     int16_t curr_char, next_char, next_index;
     uint16_t curr_col, next_col;
     bool curr_listed;
@@ -177,6 +178,7 @@ int push_include_file(const char *name, FILE *stream) {
     level.input_file = run.input_file;
     level.file_name = current_file_name;
     std::memcpy(level.line_text, reader.line_buf, line_buf_size);
+    level.line_length = reader.line_length;
     level.curr_char = reader.curr_char;
     level.next_char = reader.next_char;
     level.next_index = reader.next_index;
@@ -210,6 +212,7 @@ int pop_include_file() {
     run.input_file = level.input_file;
     current_file_name = level.file_name;
     std::memcpy(reader.line_buf, level.line_text, line_buf_size);
+    reader.line_length = level.line_length;
     reader.plain_end = plain_prefix_end(reader.line_buf);
     reader.curr_char = level.curr_char;
     reader.next_char = level.next_char;

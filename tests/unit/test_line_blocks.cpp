@@ -17,11 +17,14 @@ constexpr size_t two_blocks = 2 * 64 * 1024 + 1000;
 // Reads lines until there is none; each line read is kept.
 std::vector<std::string> read_all(std::string text) {
     FILE *in = fmemopen(text.data(), text.size(), "r");
+    // A new stream may come at the address of one read before.
+    start_line_input(in);
     std::vector<std::string> lines;
     char buffer[line_buf_size];
-    while (read_line(buffer, (int)max_line_length + 1, in) != nullptr) lines.emplace_back(buffer);
+    for (int length; (length = read_line(buffer, (int)max_line_length + 1, in)) >= 0;)
+        lines.emplace_back(buffer, (size_t)length);
     // Once the end has been met it is met again.
-    EXPECT_EQ(read_line(buffer, (int)max_line_length + 1, in), nullptr);
+    EXPECT_EQ(read_line(buffer, (int)max_line_length + 1, in), -1);
     EXPECT_EQ(buffer[0], '\0');
     std::fclose(in);
     return lines;
