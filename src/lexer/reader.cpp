@@ -127,28 +127,36 @@ int read_line(char *buffer, int size, FILE *stream) {
     size_t count = 0;
     const size_t room = static_cast<size_t>(size - 1);
     bool cut = false;   // characters past the buffer's room were dropped
+    // Each character of the line met is kept or cut, so count > 0 || cut
+    // tells whether the line has begun.
     for (;;) {
         if (in.pos == in.end && !refill(in)) {
-            // A last line without a line feed is not read.
-            return no_line(in, buffer);
+            // A last line without a line feed is read like any other.
+            if (count == 0 && !cut) return no_line(in, buffer);
+            break;
         }
         const char *text = in.block + in.pos;
         const size_t available = in.end - in.pos;
         const char *line_feed = static_cast<const char *>(std::memchr(text, '\n', available));
-        const size_t n = line_feed != nullptr ? static_cast<size_t>(line_feed - text) : available;
+        size_t n = line_feed != nullptr ? static_cast<size_t>(line_feed - text) : available;
         // Lines before it have been read, so the first mark lies at or
-        // after pos.
-        if (in.ctrl_z_pos < in.pos + n) {
-            // An MS-DOS end-of-file mark: the rest of the file is not text.
-            while (refill(in)) {
-            }
-            return no_line(in, buffer);
-        }
+        // after pos. An MS-DOS end-of-file mark ends the text: what stands
+        // before it on its line is the last line, and the rest of the file
+        // is not read.
+        const bool end_mark = in.ctrl_z_pos < in.pos + n;
+        if (end_mark) [[unlikely]]
+            n = in.ctrl_z_pos - in.pos;
         const size_t take = n < room - count ? n : room - count;
         std::memcpy(buffer + count, text, take);
         count += take;
         if (take < n) cut = true;
         in.pos += n;
+        if (end_mark) [[unlikely]] {
+            while (refill(in)) {
+            }
+            if (count == 0 && !cut) return no_line(in, buffer);
+            break;
+        }
         if (line_feed != nullptr) {
             in.pos++;
             break;

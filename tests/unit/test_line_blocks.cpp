@@ -60,11 +60,12 @@ TEST(LineBlocks, LinesAndTerminatorsAcrossBlocks) {
 
     // A line longer than a block keeps its first characters; the next line
     // is read whole. A CR that is not the last character of a kept line is
-    // part of it.
+    // part of it. A last line without a line feed is read too.
     std::string text = "A\rB\n" + std::string(100000, 'Z') + "\r\nNEXT\n";
     std::vector<std::string> lines = {"A\rB", std::string(max_line_length, 'Z'), "NEXT"};
     fill(text, lines, two_blocks, false);
     text += "no line feed";
+    lines.push_back("no line feed");
     EXPECT_EQ(read_all(text), lines);
 
     // A line of exactly the kept length followed by CR LF loses only the
@@ -78,8 +79,10 @@ TEST(LineBlocks, EndOfFileMarkInALaterBlock) {
     std::string text;
     std::vector<std::string> lines;
     fill(text, lines, two_blocks, false);
-    // The mark ends the file, also within a line and past the kept length.
+    // The mark ends the file, also within a line and past the kept length;
+    // the text before it on its line is the last line.
     text += std::string(200, 'W') + "\x1a" + "      MORE\n      END\n";
+    lines.push_back(std::string(max_line_length, 'W'));
     EXPECT_EQ(read_all(text), lines);
 }
 
@@ -92,9 +95,10 @@ TEST(LineBlocks, EndOfFileMarkAroundTheEndOfABlock) {
         std::vector<std::string> lines;
         fill(text, lines, block - 300, false);
         // A line whose mark stands at block + d; the text before the mark
-        // is dropped with it.
+        // is the last line.
         const size_t mark_at = (size_t)((long)block + d);
         text += std::string(mark_at - text.size(), 'V') + "\x1a" + "V\n      END\n";
+        lines.push_back(std::string(max_line_length, 'V'));
         EXPECT_EQ(read_all(text), lines) << "mark at block end " << d;
     }
     std::string text;

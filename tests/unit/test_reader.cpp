@@ -122,10 +122,29 @@ TEST(Reader, ReadLineDropsTheTerminatorAndTheRestOfLongLines) {
     EXPECT_EQ(read_lines("AB\r\nCD\n\n"), "AB|CD||<none>");
     EXPECT_EQ(read_lines("A\rB\nC\r\r\n"), "A\rB|C\r|<none>");
     EXPECT_EQ(read_lines("A\0B\n\0\n"s), "A\0B|\0|<none>"s);
-    EXPECT_EQ(read_lines("AB\nno line feed"), "AB|<none>");
     EXPECT_EQ(read_lines(full + "BBBB\r\nX\n"), full + "|X|<none>");
     EXPECT_EQ(read_lines(full + "\r\n"), full + "|<none>");
     EXPECT_EQ(read_lines(std::string(100000, 'Z') + "\nX\n"), std::string(max_line_length, 'Z') + "|X|<none>");
+}
+
+// The last line is read whether a line feed ends it or not, and so is the
+// text before an MS-DOS end-of-file mark on its line; a mark that opens a
+// line ends the text before it.
+TEST(Reader, ReadLineReadsALastLineWithoutLineFeed) {
+    const std::string full(max_line_length, 'A');
+    struct Case {
+        std::string text, lines;
+    } cases[] = {
+        {"AB\nno line feed", "AB|no line feed|<none>"},
+        {"AB\nCD\r", "AB|CD|<none>"},
+        {full + "BBBB", full + "|<none>"},
+        {"AB\nCD\x1a" "EF\nGH\n", "AB|CD|<none>"},
+        {"AB\nCD\r\x1a", "AB|CD|<none>"},
+        {"AB\n\x1a" "CD\n", "AB|<none>"},
+        {"\x1a", "<none>"},
+        {"", "<none>"},
+    };
+    for (const Case &c : cases) EXPECT_EQ(read_lines(c.text), c.lines) << c.text;
 }
 
 // A parse that stops early (a full parser stack) can leave include files
