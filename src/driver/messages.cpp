@@ -125,7 +125,7 @@ void report_include_open_failure(const char *name) {
 
 void print_listing_line(FILE *stream, const char *text, uint16_t length, uint16_t number) {
     std::fprintf(stream, "\n %6u ", number);
-    std::fwrite(text, 1, length, stream);
+    if (length > 0) std::fwrite(text, 1, length, stream);
 }
 
 void print_finding_location(const char *file, unsigned line) {
