@@ -292,7 +292,9 @@ TEST(Scanner, NulByteIsIllegalAndTheLineGoesOn) {
         Scan s = scan(c.source, c.flags);
         EXPECT_EQ(s.tokens, c.tokens) << c.source;
         EXPECT_EQ(s.errors, c.errors) << c.source << "\n" << s.output;
-        if (c.message) EXPECT_NE(s.output.find(c.message), std::string::npos) << c.source << "\n" << s.output;
+        if (c.message) {
+            EXPECT_NE(s.output.find(c.message), std::string::npos) << c.source << "\n" << s.output;
+        }
     }
 }
 
