@@ -114,8 +114,20 @@ void append_message(const char *text) {
     print_on_one_line(run.list_file, joined.c_str());
 }
 
-void print_listing_line(FILE *stream, const char *text, uint16_t number) {
-    std::fprintf(stream, "\n %6u %s", number, text);
+void report_include_open_failure(const char *name) {
+    if (!one_line_messages()) return;
+    // A finding of the run for -status; the file's totals count syntax
+    // errors and warnings only, so it is not one of its errors.
+    run.findings++;
+    const uint16_t line = reader.statement_line;
+    if (settings.list) list_up_to(line);
+    const char *file = current_file_name != nullptr ? current_file_name : "";
+    std::fprintf(run.list_file, "\n%s:%u: error: error opening include file %s", file, line, name);
+}
+
+void print_listing_line(FILE *stream, const char *text, uint16_t length, uint16_t number) {
+    std::fprintf(stream, "\n %6u ", number);
+    if (length > 0) std::fwrite(text, 1, length, stream);
 }
 
 void print_finding_location(const char *file, unsigned line) {

@@ -15,7 +15,12 @@ void report_nonstandard(uint16_t line, uint16_t col);
 void report_nonportable(uint16_t line, uint16_t col, const char *text);
 void append_message(const char *text);
 void print_message(uint16_t line, uint16_t col, const char *text, const char *kind);
-void print_listing_line(FILE *stream, const char *text, uint16_t number);
+// An INCLUDE file that cannot be opened, reported on standard error by the
+// reader: in one-line mode it is also printed on the report stream, at the
+// INCLUDE line of the including file, and counted as a finding of the run.
+void report_include_open_failure(const char *name);
+// Prints a source line as read, every byte of its length.
+void print_listing_line(FILE *stream, const char *text, uint16_t length, uint16_t number);
 
 // Begins a one-line warning of the end-of-module or end-of-run reports,
 // "FILE:LINE: warning: ", for the caller to finish. A missing file name

@@ -7,7 +7,9 @@
 #include "lexer/reader.h"
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 uint16_t include_depth;
 const char *current_file_name;
@@ -18,6 +20,7 @@ struct IncludeLevel {
     FILE *input_file;
     const char *file_name;
     char line_text[line_buf_size];
+    uint16_t line_length;
     int16_t curr_char, next_char, next_index;
     uint16_t curr_col, next_col;
     bool curr_listed;
@@ -29,16 +32,49 @@ struct IncludeLevel {
 
 IncludeLevel include_stack[include_depth_max];
 
-// Set once an INCLUDE has been refused for depth while include files are
-// open. A file that includes itself more than once would otherwise be read
-// again along every path of the nesting tree, k to the 16th times.
+// A file as the file system knows it, so that one file reached under two
+// names (self.f and ./self.f) is still one file.
+struct FileIdentity {
+    dev_t device;
+    ino_t inode;
+    bool known;   // false for a stream with no file behind it
+};
+
+// The file read at each level: the top-level file at 0, then each include
+// file open above it.
+FileIdentity open_files[include_depth_max + 1];
+
+FileIdentity identity_of(FILE *stream) {
+    FileIdentity id{};
+    struct stat info;
+    int fd = stream != nullptr ? fileno(stream) : -1;
+    if (fd >= 0 && fstat(fd, &info) == 0) {
+        id.device = info.st_dev;
+        id.inode = info.st_ino;
+        id.known = true;
+    }
+    return id;
+}
+
+// Set at the first INCLUDE refused for depth, until the end of the
+// top-level file. A file that includes itself would otherwise go down the
+// whole depth again at each of its INCLUDE lines, and so would the
+// top-level file at each of its own: the work and the report would grow
+// with the square of the lines.
 bool chain_too_deep;
 
-// Whether the named file is already being read at some level.
-bool being_read(const char *name) {
-    if (std::strcmp(name, current_file_name) == 0) return true;
-    for (uint16_t i = 0; i < include_depth; i++)
-        if (std::strcmp(name, include_stack[i].file_name) == 0) return true;
+// Whether the file is already being read at some level, the top-level file
+// included; by identity where both are known, else by name.
+bool being_read(const FileIdentity &id, const char *name) {
+    for (uint16_t level = 0; level <= include_depth; level++) {
+        const FileIdentity &open = open_files[level];
+        const char *open_name = level < include_depth ? include_stack[level].file_name : current_file_name;
+        if (id.known && open.known) {
+            if (id.device == open.device && id.inode == open.inode) return true;
+        } else if (open_name != nullptr && std::strcmp(name, open_name) == 0) {
+            return true;
+        }
+    }
     return false;
 }
 
@@ -46,12 +82,21 @@ bool being_read(const char *name) {
 
 namespace {
 
-// A directory opens as a stream on some systems but holds no text; it is
-// refused like a missing file, as on the command line.
+// Only a regular file holds text that ends: a directory, a device such as
+// /dev/zero, a FIFO or a socket is refused like a missing file. The file is
+// opened without blocking, since a FIFO with no writer would wait forever.
 FILE *open_text_file(const char *path) {
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
     struct stat info;
-    if (stat(path, &info) == 0 && S_ISDIR(info.st_mode)) return nullptr;
-    return std::fopen(path, "r");
+    int flags = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? fcntl(fd, F_GETFL) : -1;
+    if (flags == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+        close(fd);
+        return nullptr;
+    }
+    FILE *stream = fdopen(fd, "r");
+    if (stream == nullptr) close(fd);
+    return stream;
 }
 
 // dir/name in new storage, kept for the run like every file name.
@@ -104,13 +149,15 @@ void open_include_file(const char *written) {
     FILE *stream = find_include_file(written, &name);
     if (stream == nullptr) {
         print_stderr("\nerror opening include file %s\n", written);
+        report_include_open_failure(written);
         return;
     }
     if (settings.list) list_up_to(reader.prev_line_no);
     if (settings.verbose || settings.list) std::fprintf(run.list_file, "\nIncluding file %s:", name);
-    // Once a cycle has run into the depth limit, reading the same file again
-    // can only run into it again: refuse it at once, with the same error.
-    if (chain_too_deep && include_depth > 0 && being_read(name)) {
+    // Once a cycle has run into the depth limit, reading a file of the chain
+    // again can only run into it again: refuse it at once, with the same
+    // error.
+    if (chain_too_deep && being_read(identity_of(stream), name)) {
         report_error_here("Oops! include files nested too deep");
         std::fclose(stream);
         return;
@@ -131,6 +178,7 @@ int push_include_file(const char *name, FILE *stream) {
     level.input_file = run.input_file;
     level.file_name = current_file_name;
     std::memcpy(level.line_text, reader.line_buf, line_buf_size);
+    level.line_length = reader.line_length;
     level.curr_char = reader.curr_char;
     level.next_char = reader.next_char;
     level.next_index = reader.next_index;
@@ -143,6 +191,7 @@ int push_include_file(const char *name, FILE *stream) {
     run.input_file = stream;
     current_file_name = name;
     include_depth++;
+    open_files[include_depth] = identity_of(stream);
     start_line_input(stream);
     reset_reader();
     return 1;
@@ -154,7 +203,6 @@ int pop_include_file() {
                      include_depth);
     if (include_depth == 0) return 0;
     include_depth--;
-    if (include_depth == 0) chain_too_deep = false;
     IncludeLevel &level = include_stack[include_depth];
     if (settings.list) {
         list_up_to(reader.next_line);
@@ -164,6 +212,7 @@ int pop_include_file() {
     run.input_file = level.input_file;
     current_file_name = level.file_name;
     std::memcpy(reader.line_buf, level.line_text, line_buf_size);
+    reader.line_length = level.line_length;
     reader.plain_end = plain_prefix_end(reader.line_buf);
     reader.curr_char = level.curr_char;
     reader.next_char = level.next_char;
@@ -182,6 +231,12 @@ int pop_include_file() {
     reader.initialflag = true;
     reader.eof_pending = true;
     return 1;
+}
+
+void start_include_chain() {
+    include_depth = 0;
+    chain_too_deep = false;
+    open_files[0] = identity_of(run.input_file);
 }
 
 // Closes the include files still open when the parse stopped early, quietly,

@@ -6,6 +6,9 @@
 extern uint16_t include_depth;
 extern const char *current_file_name;
 
+// Empties the include stack for a new top-level file, whose stream is
+// run.input_file.
+void start_include_chain();
 void open_include_file(const char *name);
 int push_include_file(const char *name, FILE *stream);
 int pop_include_file();

@@ -49,12 +49,17 @@ bool is_white(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 uint16_t next_tab_stop(uint16_t col) { return static_cast<uint16_t>(((col - 1) / 8) * 8 + 9); }
 
-// A byte of the line as a character value. DEL would read as the
-// end-of-statement mark, so it is moved out of the way; the scanner reports
-// it as illegal like any other byte outside the character set.
-int16_t char_at(const char *text, int index) {
+// A byte of the line as a character value; 0 at its end, where the NUL
+// after it stands. DEL would read as the end-of-statement mark and a NUL of
+// the line as its end, so they are moved out of the way; the scanner
+// reports them as illegal like any other byte outside the character set.
+int16_t char_at(const char *text, int index, int length) {
     int c = static_cast<unsigned char>(text[index]);
-    if (c == eos_mark) c = del_char;
+    // One test for the rare bytes: NUL and those from DEL up.
+    if (static_cast<unsigned>(c - 1) >= static_cast<unsigned>(eos_mark - 1)) {
+        if (c == 0 && index < length) c = nul_char;
+        else if (c == eos_mark) c = del_char;
+    }
     return static_cast<int16_t>(c);
 }
 
@@ -107,11 +112,11 @@ bool refill(LineInput &in) {
 }
 
 // The stream has ended: later reads of it find its end again.
-char *no_line(LineInput &in, char *buffer) {
+int no_line(LineInput &in, char *buffer) {
     in.stream = nullptr;
     in.pos = in.end = 0;
     buffer[0] = '\0';
-    return nullptr;
+    return -1;
 }
 
 }  // namespace
@@ -122,33 +127,41 @@ void start_line_input(FILE *stream) {
     in.pos = in.end = 0;
 }
 
-char *read_line(char *buffer, int size, FILE *stream) {
+int read_line(char *buffer, int size, FILE *stream) {
     LineInput &in = line_input_for(stream);
     size_t count = 0;
     const size_t room = static_cast<size_t>(size - 1);
     bool cut = false;   // characters past the buffer's room were dropped
+    // Each character of the line met is kept or cut, so count > 0 || cut
+    // tells whether the line has begun.
     for (;;) {
         if (in.pos == in.end && !refill(in)) {
-            // A last line without a line feed is not read.
-            return no_line(in, buffer);
+            // A last line without a line feed is read like any other.
+            if (count == 0 && !cut) return no_line(in, buffer);
+            break;
         }
         const char *text = in.block + in.pos;
         const size_t available = in.end - in.pos;
         const char *line_feed = static_cast<const char *>(std::memchr(text, '\n', available));
-        const size_t n = line_feed != nullptr ? static_cast<size_t>(line_feed - text) : available;
+        size_t n = line_feed != nullptr ? static_cast<size_t>(line_feed - text) : available;
         // Lines before it have been read, so the first mark lies at or
-        // after pos.
-        if (in.ctrl_z_pos < in.pos + n) {
-            // An MS-DOS end-of-file mark: the rest of the file is not text.
-            while (refill(in)) {
-            }
-            return no_line(in, buffer);
-        }
+        // after pos. An MS-DOS end-of-file mark ends the text: what stands
+        // before it on its line is the last line, and the rest of the file
+        // is not read.
+        const bool end_mark = in.ctrl_z_pos < in.pos + n;
+        if (end_mark) [[unlikely]]
+            n = in.ctrl_z_pos - in.pos;
         const size_t take = n < room - count ? n : room - count;
         std::memcpy(buffer + count, text, take);
         count += take;
         if (take < n) cut = true;
         in.pos += n;
+        if (end_mark) [[unlikely]] {
+            while (refill(in)) {
+            }
+            if (count == 0 && !cut) return no_line(in, buffer);
+            break;
+        }
         if (line_feed != nullptr) {
             in.pos++;
             break;
@@ -157,7 +170,7 @@ char *read_line(char *buffer, int size, FILE *stream) {
     // A carriage return before the line feed belongs to the terminator.
     if (!cut && count > 0 && buffer[count - 1] == '\r') count--;
     buffer[count] = '\0';
-    return buffer;
+    return static_cast<int>(count);
 }
 
 static bool plain_label_field(const char *text) {
@@ -178,32 +191,34 @@ static bool comment_mark(const char *text) {
     int first = static_cast<unsigned char>(text[0]);
     return first == 'C' || first == 'c' || first == '*';
 }
-static int comment_line_from(const char *text, int i);
+static int comment_line_from(const char *text, int length, int i);
 
-int is_comment_line(const char *text) {
+int is_comment_line(const char *text, int length) {
     if (comment_mark(text)) return 1;
     int i = 0;
     while (text[i] == ' ') i++;
-    return comment_line_from(text, i);
+    return comment_line_from(text, length, i);
 }
 
-// is_comment_line for a line in one of the reader's buffers.
-static int is_comment_line_in_buffer(const char *text) {
+// is_comment_line for a line in one of the reader's buffers, where the
+// NUL after the line stops the run of blanks.
+static int is_comment_line_in_buffer(const char *text, int length) {
     if (comment_mark(text)) return 1;
-    return comment_line_from(text, count_blanks(text, static_cast<int>(max_line_length)));
+    return comment_line_from(text, length, count_blanks(text, static_cast<int>(max_line_length)));
 }
 
 // The rest of the test, from the first byte i that is no blank. Most lines
-// begin with blanks only; their columns need no tab rule.
-static int comment_line_from(const char *text, int i) {
+// begin with blanks only; their columns need no tab rule. The NUL after the
+// line, or one of the line, ends the white space.
+static int comment_line_from(const char *text, int length, int i) {
     uint16_t col = static_cast<uint16_t>(i + 1);
-    while (text[i] != '\0' && is_white(static_cast<unsigned char>(text[i]))) {
+    while (is_white(static_cast<unsigned char>(text[i]))) {
         col = text[i] == '\t' ? next_tab_stop(col) : static_cast<uint16_t>(col + 1);
         i++;
     }
     // Characters past the column limit are ignored, so a line that is blank
     // up to it (a card with only a sequence number) is a blank line too.
-    if (text[i] == '\0' || col > settings.columns) return 1;
+    if (i >= length || col > settings.columns) return 1;
     if (text[i] != '!') return 0;
     if (settings.f77) {
         report_nonstandard(reader.next_line, col);
@@ -212,9 +227,11 @@ static int comment_line_from(const char *text, int i) {
     return 1;
 }
 
-static int continuation_index_from(const char *text, bool plain);
+static int continuation_index_from(const char *text, int length, bool plain);
 
-int continuation_index(const char *text) { return continuation_index_from(text, plain_label_field(text)); }
+int continuation_index(const char *text, int length) {
+    return continuation_index_from(text, length, plain_label_field(text));
+}
 
 // plain_label_field for a line in one of the reader's buffers: the five
 // bytes are tested at once for a zero byte and for a tab.
@@ -230,31 +247,32 @@ static bool plain_label_field_in_buffer(const char *text) {
     return !has_zero_byte(w) && !has_zero_byte(w ^ tabs);
 }
 
-static int continuation_index_in_buffer(const char *text) {
-    return continuation_index_from(text, plain_label_field_in_buffer(text));
+static int continuation_index_in_buffer(const char *text, int length) {
+    return continuation_index_from(text, length, plain_label_field_in_buffer(text));
 }
 
-static int continuation_index_from(const char *text, bool plain) {
+static int continuation_index_from(const char *text, int length, bool plain) {
     uint16_t col = 1;
     int i = 0;
-    // Without a tab or the end of the text in columns 1 to 5, column 6 is
-    // the sixth character.
+    // Without a tab or a zero byte (the end of the line or a NUL of it) in
+    // columns 1 to 5, column 6 is the sixth character.
     if (plain) {
         col = 6;
         i = 5;
     }
-    while (col < 6 && text[i] != '\0') {
+    while (col < 6 && i < length) {
         col = text[i] == '\t' ? next_tab_stop(col) : static_cast<uint16_t>(col + 1);
         i++;
     }
+    // The NUL after the line is no mark; a NUL of the line is.
     int c = static_cast<unsigned char>(text[i]);
-    if (col == 6 && c != '\0' && !is_white(c) && c != '0') return i;
+    if (col == 6 && (c != '\0' || i < length) && !is_white(c) && c != '0') return i;
     return 0;
 }
 
-int beyond_column_72(const char *text) {
+int beyond_column_72(const char *text, int length) {
     unsigned col = 1;
-    for (int i = 0; text[i] != '\0'; i++) {
+    for (int i = 0; i < length; i++) {
         int c = static_cast<unsigned char>(text[i]);
         if (col > 72 && !is_white(c)) return 1;
         col = c == '\t' ? next_tab_stop(static_cast<uint16_t>(col)) : col + 1;
@@ -265,11 +283,11 @@ int beyond_column_72(const char *text) {
 int list_up_to(uint16_t n) {
     Reader &r = reader;
     if (!r.prev_listed && (n == r.prev_line_no || (n > r.prev_line_no && settings.list))) {
-        print_listing_line(run.list_file, r.prev_buf, r.prev_line_no);
+        print_listing_line(run.list_file, r.prev_buf, r.prev_length, r.prev_line_no);
         r.prev_listed = true;
     }
     if (r.next_line <= n && !r.curr_listed) {
-        print_listing_line(run.list_file, r.line_buf, r.next_line);
+        print_listing_line(run.list_file, r.line_buf, r.line_length, r.next_line);
         r.curr_listed = true;
     }
     return settings.list || (r.prev_listed && n == r.prev_line_no) || (r.curr_listed && n == r.next_line);
@@ -305,7 +323,7 @@ void advance_slow() {
             r.next_col++;
         }
         r.next_index++;
-        r.next_char = char_at(r.line_buf, r.next_index);
+        r.next_char = char_at(r.line_buf, r.next_index, r.line_length);
 
         // Test whether the line is finished; a finished line may be followed
         // by continuation lines that are themselves finished at once.
@@ -313,7 +331,7 @@ void advance_slow() {
             for (;;) {
                 if (settings.list) list_up_to(r.prev_line_no);
                 if (settings.f77) {
-                    if (!r.prev_was_comment && beyond_column_72(r.prev_buf)) {
+                    if (!r.prev_was_comment && beyond_column_72(r.prev_buf, r.prev_length)) {
                         report_nonstandard(r.prev_line_no, 73);
                         append_message(": characters past 72 columns");
                     }
@@ -324,32 +342,36 @@ void advance_slow() {
                 }
                 if (settings.list || !r.curr_is_comment) {
                     std::swap(r.line_buf, r.prev_buf);
+                    std::swap(r.line_length, r.prev_length);
                     if (!r.curr_is_comment) r.statement_line = r.curr_line;
                     r.prev_line_no = r.next_line;
                     r.prev_listed = r.curr_listed;
                 }
                 r.next_line++;
                 r.curr_listed = false;
-                if (read_line(r.line_buf, max_line_length + 1, run.input_file) == nullptr) {
+                const int length = read_line(r.line_buf, max_line_length + 1, run.input_file);
+                if (length < 0) {
+                    r.line_length = 0;
                     r.plain_end = 0;
                     r.next_char = eof_mark;
                     r.curr_listed = true;
                     return;
                 }
+                r.line_length = static_cast<uint16_t>(length);
                 r.prev_was_comment = r.curr_is_comment;
-                r.curr_is_comment = is_comment_line_in_buffer(r.line_buf);
+                r.curr_is_comment = is_comment_line_in_buffer(r.line_buf, r.line_length);
                 if (!r.curr_is_comment) break;
             }
             r.code_line_count++;
             r.plain_end = plain_prefix_end(r.line_buf);
-            r.next_index = static_cast<int16_t>(continuation_index_in_buffer(r.line_buf));
+            r.next_index = static_cast<int16_t>(continuation_index_in_buffer(r.line_buf, r.line_length));
             if (r.next_index != 0) {
                 if (settings.linebreak) {
                     r.next_char = '\n';
                     r.next_col = 6;
                 } else {
                     r.next_index++;
-                    r.next_char = char_at(r.line_buf, r.next_index);
+                    r.next_char = char_at(r.line_buf, r.next_index, r.line_length);
                     r.next_col = 7;
                     skip_blanks = true;
                 }
@@ -403,6 +425,7 @@ void reset_reader() {
     r.eof_pending = true;
     r.line_buf[0] = '\0';
     r.prev_buf[0] = '\0';
+    r.line_length = r.prev_length = 0;
     r.plain_end = 0;
     advance();
     advance();
@@ -415,7 +438,7 @@ void reset_reader() {
 
 void start_source() {
     reader.tab_count = 0;
-    include_depth = 0;
+    start_include_chain();
     start_line_input(run.input_file);
     reader.line_buf = buffer_a;
     reader.prev_buf = buffer_b;

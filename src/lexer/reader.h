@@ -9,11 +9,14 @@
 
 constexpr int16_t eos_mark = 127;   // same value as tok_eos
 constexpr int16_t eof_mark = -1;    // same value as tok_eof
-// A DEL byte of a line, moved out of the way of the end-of-statement mark.
+// A DEL byte of a line, moved out of the way of the end-of-statement mark,
+// and a NUL byte, moved out of the way of the end of the line: both stand
+// 256 above their byte.
 constexpr int16_t del_char = eos_mark + 256;
+constexpr int16_t nul_char = 256;
 
 // The source byte a character value stands for, for the traces.
-inline int source_byte(int c) { return c == del_char ? eos_mark : c; }
+inline int source_byte(int c) { return c >= nul_char ? c - 256 : c; }
 
 constexpr unsigned line_buf_size = max_line_length + 2;
 
@@ -32,10 +35,13 @@ struct Reader {
     bool in_string;
     bool eof_pending;
     uint16_t tab_count;
-    // line_buf[0, plain_end) holds no tab, '!' or DEL, lies within the
+    // line_buf[0, plain_end) holds no tab, '!', DEL or NUL, lies within the
     // columns delivered and has no '0' in column 6, so that a step onto any
     // of these bytes needs none of the reader's rules; 0 at the end of input.
     int16_t plain_end;
+    // The lengths of the lines in line_buf and prev_buf, which may hold NUL
+    // bytes of their own.
+    uint16_t line_length, prev_length;
 };
 extern Reader reader;
 
@@ -43,15 +49,17 @@ void start_source();
 void reset_reader();
 void finish_source();
 int list_up_to(uint16_t line);
-// Reads one line of the stream into the buffer. The stream is read in large
-// blocks, one block per include level, so once begun it must be read only
-// through this function; start_line_input forgets what the level's block
-// held, for a new stream of the reader's.
-char *read_line(char *buffer, int size, FILE *stream);
+// Reads one line of the stream into the buffer, followed by a NUL, and
+// returns its length; -1 when there is no line left. The stream is read in
+// large blocks, one block per include level, so once begun it must be read
+// only through this function; start_line_input forgets what the level's
+// block held, for a new stream of the reader's.
+int read_line(char *buffer, int size, FILE *stream);
 void start_line_input(FILE *stream);
-int is_comment_line(const char *text);
-int continuation_index(const char *text);
-int beyond_column_72(const char *text);
+// The line tests, on a line of the given length followed by a NUL.
+int is_comment_line(const char *text, int length);
+int continuation_index(const char *text, int length);
+int beyond_column_72(const char *text, int length);
 
 // The plain_end of a line just read into line_buf.
 int16_t plain_prefix_end(const char *text);

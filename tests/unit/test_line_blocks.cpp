@@ -17,11 +17,14 @@ constexpr size_t two_blocks = 2 * 64 * 1024 + 1000;
 // Reads lines until there is none; each line read is kept.
 std::vector<std::string> read_all(std::string text) {
     FILE *in = fmemopen(text.data(), text.size(), "r");
+    // A new stream may come at the address of one read before.
+    start_line_input(in);
     std::vector<std::string> lines;
     char buffer[line_buf_size];
-    while (read_line(buffer, (int)max_line_length + 1, in) != nullptr) lines.emplace_back(buffer);
+    for (int length; (length = read_line(buffer, (int)max_line_length + 1, in)) >= 0;)
+        lines.emplace_back(buffer, (size_t)length);
     // Once the end has been met it is met again.
-    EXPECT_EQ(read_line(buffer, (int)max_line_length + 1, in), nullptr);
+    EXPECT_EQ(read_line(buffer, (int)max_line_length + 1, in), -1);
     EXPECT_EQ(buffer[0], '\0');
     std::fclose(in);
     return lines;
@@ -57,11 +60,12 @@ TEST(LineBlocks, LinesAndTerminatorsAcrossBlocks) {
 
     // A line longer than a block keeps its first characters; the next line
     // is read whole. A CR that is not the last character of a kept line is
-    // part of it.
+    // part of it. A last line without a line feed is read too.
     std::string text = "A\rB\n" + std::string(100000, 'Z') + "\r\nNEXT\n";
     std::vector<std::string> lines = {"A\rB", std::string(max_line_length, 'Z'), "NEXT"};
     fill(text, lines, two_blocks, false);
     text += "no line feed";
+    lines.push_back("no line feed");
     EXPECT_EQ(read_all(text), lines);
 
     // A line of exactly the kept length followed by CR LF loses only the
@@ -75,8 +79,10 @@ TEST(LineBlocks, EndOfFileMarkInALaterBlock) {
     std::string text;
     std::vector<std::string> lines;
     fill(text, lines, two_blocks, false);
-    // The mark ends the file, also within a line and past the kept length.
+    // The mark ends the file, also within a line and past the kept length;
+    // the text before it on its line is the last line.
     text += std::string(200, 'W') + "\x1a" + "      MORE\n      END\n";
+    lines.push_back(std::string(max_line_length, 'W'));
     EXPECT_EQ(read_all(text), lines);
 }
 
@@ -89,9 +95,10 @@ TEST(LineBlocks, EndOfFileMarkAroundTheEndOfABlock) {
         std::vector<std::string> lines;
         fill(text, lines, block - 300, false);
         // A line whose mark stands at block + d; the text before the mark
-        // is dropped with it.
+        // is the last line.
         const size_t mark_at = (size_t)((long)block + d);
         text += std::string(mark_at - text.size(), 'V') + "\x1a" + "V\n      END\n";
+        lines.push_back(std::string(max_line_length, 'V'));
         EXPECT_EQ(read_all(text), lines) << "mark at block end " << d;
     }
     std::string text;

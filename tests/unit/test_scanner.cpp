@@ -246,7 +246,7 @@ TEST(Scanner, LabelFieldDecidesContinuationAsContinuationIndexDoes) {
             std::string second = "     1+ 2";
             second[(size_t)k] = b;
             const std::string source = "      A = 1\n" + second + "\n";
-            const bool joined = continuation_index(second.c_str()) != 0;
+            const bool joined = continuation_index(second.data(), (int)second.size()) != 0;
             Scan s = scan(source, no_linebreak);
             EXPECT_EQ(s.tokens.rfind("id:A = int:1 + int:2", 0) == 0, joined)
                 << "byte " << (int)b << " at " << k << ": " << s.tokens;
@@ -267,6 +267,35 @@ TEST(Scanner, PunctuationAndIllegalCharacters) {
         {"A1    X = 1\n", none, "label:1 id:X = int:1 eos", 1, 0, "Error near line 1 col 1: Illegal character"},
     };
     for (const Case &c : cases) check(c);
+}
+
+// A NUL byte is an illegal character like any byte outside the character
+// set, and the line goes on after it; inside a constant it is one of its
+// characters (the stored text, a C string, ends there).
+TEST(Scanner, NulByteIsIllegalAndTheLineGoesOn) {
+    using namespace std::string_literals;
+    struct NulCase {
+        std::string source;
+        unsigned flags;
+        const char *tokens;
+        unsigned errors;
+        const char *message;
+    } cases[] = {
+        {"      X = 1.0\0 + Y\n"s, none, "id:X = real:1 + id:Y eos", 1, "Error near line 1 col 14: Illegal character"},
+        {"      AB\0CD = 1\n"s, none, "id:AB id:CD = int:1 eos", 1, "line 1 col 9: Illegal character"},
+        {"      X = 1\0\n     + + Y\n"s, none, "id:X = int:1 + id:Y eos", 1, "line 1 col 12: Illegal character"},
+        {"      C = 'A\0B'\n"s, none, "id:C = str'A' eos", 0, nullptr},
+        {"      CALL F(3HA\0B)\n"s, none, "CALL id:F ( holl:Not stored ) eos", 0, nullptr},
+        {"      X = (1.0,\0 2.0)\n"s, expr, "id:X = ( real:1 , real:2 ) eos", 1, "line 1 col 16: Illegal character"},
+    };
+    for (const NulCase &c : cases) {
+        Scan s = scan(c.source, c.flags);
+        EXPECT_EQ(s.tokens, c.tokens) << c.source;
+        EXPECT_EQ(s.errors, c.errors) << c.source << "\n" << s.output;
+        if (c.message) {
+            EXPECT_NE(s.output.find(c.message), std::string::npos) << c.source << "\n" << s.output;
+        }
+    }
 }
 
 TEST(Scanner, KeywordsVersusNames) {

@@ -2,4 +2,3 @@
    ! only a comment
      0CONTINUE
       END
-      garbage without line feed

@@ -1,0 +1,3 @@
+C     the INCLUDE below names no file
+      INCLUDE 'missing.h'
+      X = 1

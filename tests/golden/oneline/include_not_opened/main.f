@@ -1,0 +1,5 @@
+      PROGRAM P
+      INCLUDE 'nosuch.h'
+      INCLUDE 'inner.h'
+      PRINT *, X
+      END

@@ -1,0 +1,4 @@
+      SUBROUTINE U
+      INCLUDE 'last.h'
+      PRINT *, X
+      END

@@ -1,0 +1,3 @@
+      SUBROUTINE S(A)
+      X = A
+      PRINT *, X
