@@ -89,6 +89,20 @@ FILE *open_for_reading(const char *name) {
     return std::fopen(name, "r");
 }
 
+// The source file of an argument. An argument without an extension that
+// names a pipe or FIFO and has no source file beside it is read as it is:
+// that is how a shell passes a process's output, <(cat prog.f).
+FILE *open_source(const char *source_name, const char *arg, const char **opened_name) {
+    *opened_name = source_name;
+    FILE *stream = open_for_reading(source_name);
+    struct stat info;
+    if (stream == nullptr && source_name != arg && stat(arg, &info) == 0 && S_ISFIFO(info.st_mode)) {
+        stream = std::fopen(arg, "r");
+        if (stream != nullptr) *opened_name = arg;
+    }
+    return stream;
+}
+
 // The file the report is written to is never read: the run would read its
 // own report, or one that emptied the file when it was opened.
 bool refused_as_report(FILE *stream, const char *name) {
@@ -144,13 +158,13 @@ void process_file_argument(const char *arg) {
             run.findings++;
             return;
         }
-        run.input_file = open_for_reading(source_name);
+        run.input_file = open_source(source_name, arg, &file_name);
         if (run.input_file == nullptr) {
             print_stderr("Cannot open file %s\n", source_name);
             run.findings++;
             return;
         }
-        if (refused_as_report(run.input_file, source_name)) return;
+        if (refused_as_report(run.input_file, file_name)) return;
         run.project_file = open_project_output(project_name);
         run.project_input = false;
     } else {
@@ -164,15 +178,14 @@ void process_file_argument(const char *arg) {
             }
         }
         if (run.input_file == nullptr) {
-            run.input_file = open_for_reading(source_name);
+            run.input_file = open_source(source_name, arg, &file_name);
             if (run.input_file == nullptr) {
                 print_stderr("Cannot open file %s\n", source_name);
                 run.findings++;
                 return;
             }
-            if (refused_as_report(run.input_file, source_name)) return;
-            run.project_input = ends_with_nocase(source_name, project_extension);
-            file_name = source_name;
+            if (refused_as_report(run.input_file, file_name)) return;
+            run.project_input = ends_with_nocase(file_name, project_extension);
         }
     }
 

@@ -2,6 +2,7 @@
 // restored when the included file is exhausted.
 #include "lexer/include_files.h"
 #include "driver/driver.h"
+#include "driver/file_output.h"
 #include "driver/messages.h"
 #include "driver/settings.h"
 #include "lexer/reader.h"
@@ -149,6 +150,13 @@ void open_include_file(const char *written) {
     FILE *stream = find_include_file(written, &name);
     if (stream == nullptr) {
         print_stderr("\nerror opening include file %s\n", written);
+        report_include_open_failure(written);
+        return;
+    }
+    // The report file is never read back as source.
+    if (is_report_file(fileno(stream))) {
+        std::fclose(stream);
+        print_stderr("\nerror opening include file %s: it is the report file\n", written);
         report_include_open_failure(written);
         return;
     }

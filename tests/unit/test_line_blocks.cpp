@@ -97,8 +97,10 @@ TEST(LineBlocks, EndOfFileMarkAroundTheEndOfABlock) {
         // A line whose mark stands at block + d; the text before the mark
         // is the last line.
         const size_t mark_at = (size_t)((long)block + d);
-        text += std::string(mark_at - text.size(), 'V') + "\x1a" + "V\n      END\n";
-        lines.push_back(std::string(max_line_length, 'V'));
+        const std::string run(mark_at - text.size(), 'V');
+        text += run + "\x1a" + "V\n      END\n";
+        // The line keeps the buffer's room of it.
+        lines.push_back(run.substr(0, max_line_length));
         EXPECT_EQ(read_all(text), lines) << "mark at block end " << d;
     }
     std::string text;
