@@ -1,8 +1,10 @@
 // The run driver: start-up, the argument loop, per-file totals, end of run.
 #include "driver/driver.h"
-#include "driver/file_output.h"
-#include "driver/messages.h"
-#include "driver/settings.h"
+#include "context/file_names.h"
+#include "context/file_output.h"
+#include "context/messages.h"
+#include "context/run_state.h"
+#include "context/settings.h"
 #include "lexer/include_files.h"
 #include "lexer/keywords.h"
 #include "lexer/reader.h"
@@ -19,8 +21,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
-
-Run run;
 
 namespace {
 
@@ -68,18 +68,6 @@ void print_banner() {
 }
 
 void compute_spaced_output() { run.spaced_output = settings.verbose || settings.list || settings.symtab; }
-
-// Position of the character that ends the backward scan for an extension:
-// the first '.', '/' or ']' from the end, or 0.
-size_t extension_scan(const char *name) {
-    size_t i = std::strlen(name);
-    while (i > 0) {
-        char c = name[i];
-        if (c == '.' || c == '/' || c == ']') return i;
-        i--;
-    }
-    return 0;
-}
 
 // A directory opens as a stream on some systems but holds no text; it is
 // refused like a missing file.
@@ -132,17 +120,6 @@ void collect_run_files(int argc, char **argv) {
         if (project || source_name != arg) add_run_file(replace_extension(arg, project_extension));
     }
     if (project) add_run_file(stdin_project_name);
-}
-
-bool has_extension(const char *name) { return name[extension_scan(name)] == '.'; }
-
-char *concat(const char *a, size_t a_len, const char *b) {
-    size_t b_len = std::strlen(b);
-    char *s = static_cast<char *>(std::malloc(a_len + b_len + 1));
-    if (s == nullptr) fatal("Out of memory\n");
-    std::memcpy(s, a, a_len);
-    std::memcpy(s + a_len, b, b_len + 1);
-    return s;
 }
 
 // Checks one file argument (a source or a project file).
@@ -237,33 +214,6 @@ void check_standard_input() {
 }
 
 }  // namespace
-
-char *add_default_extension(const char *name, const char *ext) {
-    if (has_extension(name)) return const_cast<char *>(name);
-    return concat(name, std::strlen(name), ext);
-}
-
-char *replace_extension(const char *name, const char *ext) {
-    size_t stop = extension_scan(name);
-    size_t keep = name[stop] == '.' ? stop : std::strlen(name);
-    return concat(name, keep, ext);
-}
-
-int compare_nocase(const char *a, const char *b) {
-    auto lower = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; };
-    for (;; a++, b++) {
-        int ca = lower(static_cast<unsigned char>(*a));
-        int cb = lower(static_cast<unsigned char>(*b));
-        if (ca != cb) return ca - cb;
-        if (ca == 0) return 0;
-    }
-}
-
-int ends_with_nocase(const char *text, const char *suffix) {
-    size_t n = std::strlen(text), m = std::strlen(suffix);
-    if (m > n) return 0;
-    return compare_nocase(text + n - m, suffix) == 0 ? 1 : 0;
-}
 
 void check_source_file(const char *name) {
     prepare_names_for_file();

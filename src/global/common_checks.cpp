@@ -2,9 +2,9 @@
 // compared with the one that has the most variables, word by word or
 // variable by variable as the common setting asks.
 #include "global/common_checks.h"
-#include "driver/driver.h"
-#include "driver/messages.h"
-#include "driver/settings.h"
+#include "context/messages.h"
+#include "context/run_state.h"
+#include "context/settings.h"
 #include "module/global_table.h"
 #include "symtab/local_symbols.h"
 #include "symtab/type_codes.h"

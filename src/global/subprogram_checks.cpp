@@ -2,9 +2,9 @@
 // compared with one reference header, so the work grows with the number of
 // headers and never with their square.
 #include "global/subprogram_checks.h"
-#include "driver/driver.h"
-#include "driver/messages.h"
-#include "driver/settings.h"
+#include "context/messages.h"
+#include "context/run_state.h"
+#include "context/settings.h"
 #include "module/global_table.h"
 #include "symtab/local_symbols.h"
 #include "symtab/type_codes.h"

@@ -1,10 +1,10 @@
 // INCLUDE files: the including file's reader state is saved on a stack and
 // restored when the included file is exhausted.
 #include "lexer/include_files.h"
-#include "driver/driver.h"
-#include "driver/file_output.h"
-#include "driver/messages.h"
-#include "driver/settings.h"
+#include "context/file_output.h"
+#include "context/messages.h"
+#include "context/run_state.h"
+#include "context/settings.h"
 #include "lexer/reader.h"
 #include <cstdlib>
 #include <cstring>

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "driver/driver.h"
-#include "driver/messages.h"
-#include "driver/settings.h"
+#include "context/messages.h"
+#include "context/run_state.h"
+#include "context/settings.h"
 #include "lexer/reader.h"
 #include "lexer/scanner.h"
 

@@ -1,8 +1,8 @@
 // Fixed-form source reader: layout rules, continuation lines, the listing.
 #include "lexer/reader.h"
-#include "driver/driver.h"
-#include "driver/messages.h"
-#include "driver/settings.h"
+#include "context/messages.h"
+#include "context/run_state.h"
+#include "context/settings.h"
 #include "lexer/include_files.h"
 #include "parser/parser.h"
 #include <bit>

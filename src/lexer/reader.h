@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
-#include "driver/settings.h"
+#include "context/settings.h"
 #include "limits.h"
 
 constexpr int16_t eos_mark = 127;   // same value as tok_eos

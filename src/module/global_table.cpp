@@ -1,9 +1,9 @@
 // Reference records, the interface records of the global table, and the
 // transfer of a finished module's interface into them.
 #include "module/global_table.h"
-#include "driver/driver.h"
-#include "driver/messages.h"
-#include "driver/settings.h"
+#include "context/messages.h"
+#include "context/run_state.h"
+#include "context/settings.h"
 #include "lexer/include_files.h"
 #include "parser/token_lists.h"
 #include "symtab/arena.h"

@@ -2,9 +2,9 @@
 // variables whose usage looks wrong, names the standard does not allow, and
 // COMMON blocks and EQUIVALENCE groups that may not port.
 #include "module/module_report.h"
-#include "driver/driver.h"
-#include "driver/messages.h"
-#include "driver/settings.h"
+#include "context/messages.h"
+#include "context/run_state.h"
+#include "context/settings.h"
 #include "module/global_table.h"
 #include "parser/specifications.h"
 #include "symtab/hashtable.h"

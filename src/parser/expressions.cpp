@@ -1,8 +1,8 @@
 // Constant classes, label values and the expression traces.
 #include "parser/expressions.h"
-#include "driver/driver.h"
-#include "driver/messages.h"
-#include "driver/settings.h"
+#include "context/messages.h"
+#include "context/run_state.h"
+#include "context/settings.h"
 #include "parser/token_lists.h"
 #include "symtab/hashtable.h"
 #include "symtab/local_symbols.h"

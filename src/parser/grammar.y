@@ -16,7 +16,7 @@
 }
 
 %code {
-#include "driver/messages.h"
+#include "context/messages.h"
 #include "lexer/reader.h"
 #include "lexer/scanner.h"
 #include "limits.h"

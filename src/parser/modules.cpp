@@ -1,7 +1,7 @@
 // Module boundaries and the module wrap-up.
 #include "parser/modules.h"
-#include "driver/messages.h"
-#include "driver/settings.h"
+#include "context/messages.h"
+#include "context/settings.h"
 #include "lexer/include_files.h"
 #include "lexer/reader.h"
 #include "lexer/scanner.h"

@@ -1,7 +1,7 @@
 // Syntax details of the specification statements.
 #include "parser/specifications.h"
-#include "driver/messages.h"
-#include "driver/settings.h"
+#include "context/messages.h"
+#include "context/settings.h"
 #include "lexer/scanner.h"
 #include "parser/token_lists.h"
 #include "symtab/hashtable.h"

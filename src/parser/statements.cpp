@@ -1,8 +1,8 @@
 // Statement order, executable-statement count and reachability, decided as
 // each statement's last reduction runs.
 #include "parser/statements.h"
-#include "driver/messages.h"
-#include "driver/settings.h"
+#include "context/messages.h"
+#include "context/settings.h"
 #include "lexer/reader.h"
 #include "lexer/scanner.h"
 #include "parser/expressions.h"

@@ -1,8 +1,8 @@
 // Token lists in the fixed token space, and their debug printers.
 #include "parser/token_lists.h"
-#include "driver/driver.h"
-#include "driver/messages.h"
-#include "driver/settings.h"
+#include "context/messages.h"
+#include "context/run_state.h"
+#include "context/settings.h"
 #include "lexer/reader.h"
 #include "symtab/hashtable.h"
 #include "symtab/type_codes.h"

@@ -3,8 +3,8 @@
 // The input layer is its own, so that huge numbers and words of any length
 // from a damaged file stay errors instead of undefined behaviour.
 #include "project/project_reader.h"
-#include "driver/messages.h"
-#include "driver/settings.h"
+#include "context/messages.h"
+#include "context/settings.h"
 #include "module/global_table.h"
 #include "symtab/hashtable.h"
 #include "symtab/local_symbols.h"

@@ -1,7 +1,7 @@
 // Project file writer: what the current top-level file contributed to the
 // global symbol table, as the line records the reader takes back.
 #include "project/project_writer.h"
-#include "driver/driver.h"
+#include "context/run_state.h"
 #include "module/global_table.h"
 #include "symtab/local_symbols.h"
 #include "symtab/type_codes.h"

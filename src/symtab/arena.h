@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
-#include "driver/messages.h"
+#include "context/messages.h"
 
 struct Arena {
     std::vector<char *> blocks;

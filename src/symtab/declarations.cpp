@@ -1,7 +1,7 @@
 // Declaration statements recorded in the local symbol table, with the
 // conflicts that can be seen where each item is declared.
 #include "symtab/declarations.h"
-#include "driver/messages.h"
+#include "context/messages.h"
 #include "lexer/include_files.h"
 #include "module/global_table.h"
 #include "symtab/hashtable.h"

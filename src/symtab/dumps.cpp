@@ -1,8 +1,8 @@
 // The developers' printouts of the hash table and of the global symbol
 // table with its interface records, at the end of each module.
 #include "symtab/dumps.h"
-#include "driver/driver.h"
-#include "driver/settings.h"
+#include "context/run_state.h"
+#include "context/settings.h"
 #include "module/global_table.h"
 #include "symtab/hashtable.h"
 #include "symtab/local_symbols.h"

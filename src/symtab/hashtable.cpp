@@ -1,7 +1,7 @@
 // Identifier hash table and the two-ended name string space.
 #include "symtab/hashtable.h"
-#include "driver/messages.h"
-#include "driver/settings.h"
+#include "context/messages.h"
+#include "context/settings.h"
 #include "lexer/token.h"
 #include "module/global_table.h"
 #include "parser/token_lists.h"

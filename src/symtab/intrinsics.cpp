@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "driver/messages.h"
+#include "context/messages.h"
 #include "parser/token_lists.h"
 #include "symtab/hashtable.h"
 #include "symtab/local_symbols.h"

@@ -1,6 +1,6 @@
 // Local and global symbol entries, implicit typing and usage marking.
 #include "symtab/local_symbols.h"
-#include "driver/messages.h"
+#include "context/messages.h"
 #include "lexer/include_files.h"
 #include "module/global_table.h"
 #include "parser/token_lists.h"

@@ -1,8 +1,8 @@
 // Subprogram definitions, ENTRY and RETURN, statement functions, CALL and
 // function references, and the reference records they leave on names.
 #include "symtab/references.h"
-#include "driver/messages.h"
-#include "driver/settings.h"
+#include "context/messages.h"
+#include "context/settings.h"
 #include "module/global_table.h"
 #include "parser/token_lists.h"
 #include "symtab/hashtable.h"

@@ -1,9 +1,9 @@
 // Expression typing: operand and result types, the type warnings of
 // operators and assignments, integer quotients, and constant folding.
 #include "types/typing.h"
-#include "driver/driver.h"
-#include "driver/messages.h"
-#include "driver/settings.h"
+#include "context/messages.h"
+#include "context/run_state.h"
+#include "context/settings.h"
 #include "parser/token_lists.h"
 #include "symtab/hashtable.h"
 #include "symtab/intrinsics.h"

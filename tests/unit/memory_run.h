@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "driver/driver.h"
+#include "context/run_state.h"
 #include "lexer/keywords.h"
 #include "symtab/hashtable.h"
 #include "symtab/local_symbols.h"

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "driver/driver.h"
-#include "driver/settings.h"
+#include "context/run_state.h"
+#include "context/settings.h"
 #include "lexer/reader.h"
 #include "symtab/hashtable.h"
 #include "symtab/local_symbols.h"

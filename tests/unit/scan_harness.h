@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "driver/driver.h"
-#include "driver/settings.h"
+#include "context/run_state.h"
+#include "context/settings.h"
 #include "lexer/keywords.h"
 #include "lexer/reader.h"
 #include "lexer/scanner.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "driver/settings.h"
+#include "context/settings.h"
 #include "symtab/hashtable.h"
 #include "symtab/local_symbols.h"
 

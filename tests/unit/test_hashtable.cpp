@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "driver/settings.h"
+#include "context/settings.h"
 #include "lexer/token.h"
 #include "symtab/hashtable.h"
 #include <cstring>

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "driver/driver.h"
+#include "context/run_state.h"
 #include "parser/token_lists.h"
 #include "symtab/hashtable.h"
 #include "symtab/intrinsics.h"

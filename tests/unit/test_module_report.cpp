@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/driver.h"
-#include "driver/settings.h"
+#include "context/run_state.h"
+#include "context/settings.h"
 #include "module/global_table.h"
 #include "module/module_report.h"
 #include "parser/specifications.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "driver/settings.h"
+#include "context/settings.h"
 #include "lexer/reader.h"
 #include "lexer/scanner.h"
 #include "parser/modules.h"

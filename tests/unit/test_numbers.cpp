@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "driver/driver.h"
-#include "driver/settings.h"
+#include "context/run_state.h"
+#include "context/settings.h"
 #include "lexer/numbers.h"
 
 namespace {

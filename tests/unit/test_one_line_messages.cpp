@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "driver/driver.h"
-#include "driver/messages.h"
-#include "driver/settings.h"
+#include "context/messages.h"
+#include "context/run_state.h"
+#include "context/settings.h"
 #include "global/common_checks.h"
 #include "global/subprogram_checks.h"
 #include "lexer/include_files.h"

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "driver/driver.h"
-#include "driver/settings.h"
+#include "context/run_state.h"
+#include "context/settings.h"
 #include "lexer/include_files.h"
 #include "lexer/keywords.h"
 #include "lexer/reader.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include "driver/driver.h"
-#include "driver/settings.h"
+#include "context/run_state.h"
+#include "context/settings.h"
 #include "module/global_table.h"
 #include "project/project_reader.h"
 #include "project/project_writer.h"

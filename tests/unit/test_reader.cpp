@@ -5,8 +5,8 @@
 
 using namespace std::string_literals;
 
-#include "driver/driver.h"
-#include "driver/settings.h"
+#include "context/run_state.h"
+#include "context/settings.h"
 #include "lexer/include_files.h"
 #include "lexer/reader.h"
 #include "parser/modules.h"

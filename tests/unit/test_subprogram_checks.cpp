@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include "driver/driver.h"
-#include "driver/settings.h"
+#include "context/run_state.h"
+#include "context/settings.h"
 #include "global/subprogram_checks.h"
 #include "module/global_table.h"
 #include "symtab/hashtable.h"

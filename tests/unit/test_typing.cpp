@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "driver/driver.h"
-#include "driver/settings.h"
+#include "context/run_state.h"
+#include "context/settings.h"
 #include "symtab/hashtable.h"
 #include "symtab/local_symbols.h"
 #include "symtab/type_codes.h"

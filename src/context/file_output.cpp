@@ -1,9 +1,9 @@
 // Safe writes: standard streams held open, project files replaced whole,
 // the report file kept apart from the inputs, and every failed write said.
-#include "driver/file_output.h"
-#include "driver/driver.h"
-#include "driver/messages.h"
-#include "driver/settings.h"
+#include "context/file_output.h"
+#include "context/messages.h"
+#include "context/run_state.h"
+#include "context/settings.h"
 #include <cerrno>
 #include <climits>
 #include <csignal>

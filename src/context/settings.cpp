@@ -1,8 +1,8 @@
 // Option tables, switch syntax, environment settings and the help listing.
-#include "driver/settings.h"
-#include "driver/driver.h"
-#include "driver/file_output.h"
-#include "driver/messages.h"
+#include "context/settings.h"
+#include "context/file_names.h"
+#include "context/file_output.h"
+#include "context/messages.h"
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>

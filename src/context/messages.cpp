@@ -1,8 +1,8 @@
 // Message routines: count, list the offending line, point at the column.
-#include "driver/messages.h"
-#include "driver/driver.h"
-#include "driver/file_output.h"
-#include "driver/settings.h"
+#include "context/messages.h"
+#include "context/file_output.h"
+#include "context/run_state.h"
+#include "context/settings.h"
 #include "lexer/include_files.h"
 #include "lexer/reader.h"
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include "driver/driver.h"
-#include "driver/settings.h"
+#include "context/file_names.h"
+#include "context/settings.h"
 #include <string>
 
 namespace {
