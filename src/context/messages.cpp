@@ -3,8 +3,7 @@
 #include "context/file_output.h"
 #include "context/run_state.h"
 #include "context/settings.h"
-#include "lexer/include_files.h"
-#include "lexer/reader.h"
+#include "context/source_position.h"
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -41,9 +40,9 @@ void print_one_line_message(uint16_t line, uint16_t col, const char *text, const
     FILE *out = run.list_file;
     const char *kind_word = std::strcmp(kind, "Error") == 0 ? "error" : "warning";
     bool has_column = col != col_whole_statement && col != col_current_statement;
-    if (col == col_current_statement) line = reader.statement_line;
+    if (col == col_current_statement) line = source_hooks.statement_line();
     const char *file = current_file_name != nullptr ? current_file_name : "";
-    if (settings.list) list_up_to(line);
+    if (settings.list) source_hooks.list_up_to(line);
     if (has_column)
         std::fprintf(out, "\n%s:%u:%u: %s: ", file, line, col, kind_word);
     else
@@ -60,18 +59,18 @@ void print_message(uint16_t line, uint16_t col, const char *text, const char *ki
     }
     FILE *out = run.list_file;
     if (col == col_whole_statement) {
-        list_up_to(line);
+        source_hooks.list_up_to(line);
         std::fprintf(out, "\n%s near line %u", kind, line);
     } else if (col != col_current_statement) {
-        if (list_up_to(line)) {
+        if (source_hooks.list_up_to(line)) {
             std::fprintf(out, "\n%8s", "");
             for (unsigned c = 1; c < col; c++) std::fputc(' ', out);
             std::fputc('^', out);
         }
         std::fprintf(out, "\n%s near line %u col %u", kind, line, col);
     } else {
-        list_up_to(reader.statement_line);
-        std::fprintf(out, "\n%s near line %u", kind, reader.statement_line);
+        source_hooks.list_up_to(source_hooks.statement_line());
+        std::fprintf(out, "\n%s near line %u", kind, source_hooks.statement_line());
     }
     if (include_depth > 0) std::fprintf(out, " file %s", current_file_name);
     std::fprintf(out, ": %s", text);
@@ -83,7 +82,9 @@ void report_error(uint16_t line, uint16_t col, const char *text) {
     print_message(line, col, text, "Error");
 }
 
-void report_error_here(const char *text) { report_error(reader.curr_line, reader.curr_col, text); }
+void report_error_here(const char *text) {
+    report_error(source_hooks.current_line(), source_hooks.current_col(), text);
+}
 
 void report_warning(uint16_t line, uint16_t col, const char *text) {
     run.warning_count++;
@@ -119,8 +120,8 @@ void report_include_open_failure(const char *name) {
     // A finding of the run for -status; the file's totals count syntax
     // errors and warnings only, so it is not one of its errors.
     run.findings++;
-    const uint16_t line = reader.statement_line;
-    if (settings.list) list_up_to(line);
+    const uint16_t line = source_hooks.statement_line();
+    if (settings.list) source_hooks.list_up_to(line);
     const char *file = current_file_name != nullptr ? current_file_name : "";
     std::fprintf(run.list_file, "\n%s:%u: error: error opening include file %s", file, line, name);
 }

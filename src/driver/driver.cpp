@@ -5,7 +5,7 @@
 #include "context/messages.h"
 #include "context/run_state.h"
 #include "context/settings.h"
-#include "lexer/include_files.h"
+#include "context/source_position.h"
 #include "lexer/keywords.h"
 #include "lexer/reader.h"
 #include "limits.h"
@@ -285,6 +285,7 @@ void print_resource_usage() {
 
 int run_main(int argc, char **argv) {
     hold_standard_streams();
+    connect_reader_to_messages();
     run.list_file = stdout;
     answer_gnu_options(argc, argv);
     run.project_file = nullptr;

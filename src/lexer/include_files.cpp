@@ -5,15 +5,13 @@
 #include "context/messages.h"
 #include "context/run_state.h"
 #include "context/settings.h"
+#include "context/source_position.h"
 #include "lexer/reader.h"
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-uint16_t include_depth;
-const char *current_file_name;
 
 namespace {
 

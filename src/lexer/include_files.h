@@ -3,9 +3,6 @@
 #include <cstdint>
 #include <cstdio>
 
-extern uint16_t include_depth;
-extern const char *current_file_name;
-
 // Empties the include stack for a new top-level file, whose stream is
 // run.input_file.
 void start_include_chain();

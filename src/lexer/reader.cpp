@@ -3,6 +3,7 @@
 #include "context/messages.h"
 #include "context/run_state.h"
 #include "context/settings.h"
+#include "context/source_position.h"
 #include "lexer/include_files.h"
 #include "parser/parser.h"
 #include <bit>
@@ -292,6 +293,16 @@ int list_up_to(uint16_t n) {
     }
     return settings.list || (r.prev_listed && n == r.prev_line_no) || (r.curr_listed && n == r.next_line);
 }
+
+namespace {
+
+uint16_t current_line() { return reader.curr_line; }
+uint16_t current_col() { return reader.curr_col; }
+uint16_t statement_line() { return reader.statement_line; }
+
+}  // namespace
+
+void connect_reader_to_messages() { source_hooks = SourceHooks{list_up_to, current_line, current_col, statement_line}; }
 
 void advance_slow() {
     Reader &r = reader;

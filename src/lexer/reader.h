@@ -49,6 +49,9 @@ void start_source();
 void reset_reader();
 void finish_source();
 int list_up_to(uint16_t line);
+// Gives the message routines the reader's position and listing, once at
+// start-up.
+void connect_reader_to_messages();
 // Reads one line of the stream into the buffer, followed by a NUL, and
 // returns its length; -1 when there is no line left. The stream is read in
 // large blocks, one block per include level, so once begun it must be read

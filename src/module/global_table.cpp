@@ -4,7 +4,7 @@
 #include "context/messages.h"
 #include "context/run_state.h"
 #include "context/settings.h"
-#include "lexer/include_files.h"
+#include "context/source_position.h"
 #include "parser/token_lists.h"
 #include "symtab/arena.h"
 #include "symtab/hashtable.h"

@@ -2,7 +2,7 @@
 // conflicts that can be seen where each item is declared.
 #include "symtab/declarations.h"
 #include "context/messages.h"
-#include "lexer/include_files.h"
+#include "context/source_position.h"
 #include "module/global_table.h"
 #include "symtab/hashtable.h"
 #include "symtab/intrinsics.h"

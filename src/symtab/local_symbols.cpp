@@ -1,7 +1,7 @@
 // Local and global symbol entries, implicit typing and usage marking.
 #include "symtab/local_symbols.h"
 #include "context/messages.h"
-#include "lexer/include_files.h"
+#include "context/source_position.h"
 #include "module/global_table.h"
 #include "parser/token_lists.h"
 #include "symtab/hashtable.h"

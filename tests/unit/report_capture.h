@@ -19,6 +19,7 @@ struct ReportCapture {
     size_t taken = 0;
 
     ReportCapture() {
+        connect_reader_to_messages();
         reset_settings();
         reset_global_string_space();
         reset_global_symbols();

@@ -8,7 +8,7 @@
 
 #include "context/run_state.h"
 #include "context/settings.h"
-#include "lexer/include_files.h"
+#include "context/source_position.h"
 #include "lexer/keywords.h"
 #include "lexer/reader.h"
 #include "parser/parser.h"

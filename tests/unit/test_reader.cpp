@@ -7,6 +7,7 @@ using namespace std::string_literals;
 
 #include "context/run_state.h"
 #include "context/settings.h"
+#include "context/source_position.h"
 #include "lexer/include_files.h"
 #include "lexer/reader.h"
 #include "parser/modules.h"
