@@ -222,6 +222,7 @@ void check_source_file(const char *name) {
     start_source();
     reset_parser_state();
     parse_file();
+    finish_parse();
     finish_source();
     if (run.project_file != nullptr) {
         write_project_file(run.project_file);

@@ -5,7 +5,6 @@
 #include "context/settings.h"
 #include "context/source_position.h"
 #include "lexer/include_files.h"
-#include "parser/parser.h"
 #include <bit>
 #include <cerrno>
 #include <cstdlib>
@@ -457,8 +456,6 @@ void start_source() {
 }
 
 void finish_source() {
-    start_module(nullptr);
-    discard_unfinished_statement();
     if (settings.list) list_up_to(reader.curr_line);
     close_include_files();
 }

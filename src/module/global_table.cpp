@@ -5,10 +5,10 @@
 #include "context/run_state.h"
 #include "context/settings.h"
 #include "context/source_position.h"
-#include "parser/token_lists.h"
+#include "symtab/token_lists.h"
 #include "symtab/arena.h"
 #include "symtab/hashtable.h"
-#include "types/expression_props.h"
+#include "symtab/expression_props.h"
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

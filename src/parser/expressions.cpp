@@ -3,12 +3,12 @@
 #include "context/messages.h"
 #include "context/run_state.h"
 #include "context/settings.h"
-#include "parser/token_lists.h"
+#include "symtab/token_lists.h"
 #include "symtab/hashtable.h"
 #include "symtab/local_symbols.h"
 #include "symtab/references.h"
 #include "types/typing.h"
-#include "types/expression_props.h"
+#include "symtab/expression_props.h"
 #include <cstdio>
 
 void constant_value_class(Token &t, TypeCode type) {

@@ -25,12 +25,12 @@
 #include "parser/modules.h"
 #include "parser/specifications.h"
 #include "parser/statements.h"
-#include "parser/token_lists.h"
+#include "symtab/token_lists.h"
 #include "symtab/hashtable.h"
 #include "symtab/type_codes.h"
 #include "symtab/declarations.h"
 #include "symtab/local_symbols.h"
-#include "types/expression_props.h"
+#include "symtab/expression_props.h"
 #include "types/typing.h"
 
 #define SAME_CODE(name) static_assert(static_cast<int>(TK_##name) == static_cast<int>(name), #name);

@@ -6,7 +6,7 @@
 #include "symtab/io_keywords.h"
 #include "symtab/local_symbols.h"
 #include "symtab/type_codes.h"
-#include "types/expression_props.h"
+#include "symtab/expression_props.h"
 
 IoStatements io;
 

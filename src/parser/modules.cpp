@@ -10,7 +10,7 @@
 #include "module/global_table.h"
 #include "module/module_report.h"
 #include "symtab/dumps.h"
-#include "parser/token_lists.h"
+#include "symtab/token_lists.h"
 #include "symtab/hashtable.h"
 #include "symtab/declarations.h"
 #include "symtab/local_symbols.h"

@@ -3,11 +3,11 @@
 #include "context/messages.h"
 #include "context/settings.h"
 #include "lexer/scanner.h"
-#include "parser/token_lists.h"
+#include "symtab/token_lists.h"
 #include "symtab/hashtable.h"
 #include "symtab/declarations.h"
 #include "symtab/type_codes.h"
-#include "types/expression_props.h"
+#include "symtab/expression_props.h"
 #include "types/typing.h"
 #include <cstring>
 

@@ -7,10 +7,10 @@
 #include "lexer/scanner.h"
 #include "parser/expressions.h"
 #include "parser/modules.h"
-#include "parser/token_lists.h"
+#include "symtab/token_lists.h"
 #include "symtab/local_symbols.h"
 #include "symtab/references.h"
-#include "types/expression_props.h"
+#include "symtab/expression_props.h"
 #include "types/typing.h"
 
 StatementState statements;

@@ -8,7 +8,7 @@
 #include "symtab/intrinsics.h"
 #include "symtab/local_symbols.h"
 #include "symtab/references.h"
-#include "types/expression_props.h"
+#include "symtab/expression_props.h"
 
 namespace {
 

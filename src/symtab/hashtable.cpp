@@ -4,7 +4,7 @@
 #include "context/settings.h"
 #include "lexer/token.h"
 #include "module/global_table.h"
-#include "parser/token_lists.h"
+#include "symtab/token_lists.h"
 #include "symtab/arena.h"
 #include "symtab/local_symbols.h"
 #include <cstdlib>

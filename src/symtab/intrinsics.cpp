@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "context/messages.h"
-#include "parser/token_lists.h"
+#include "symtab/token_lists.h"
 #include "symtab/hashtable.h"
 #include "symtab/local_symbols.h"
 #include "symtab/type_codes.h"

@@ -3,9 +3,9 @@
 #include "context/messages.h"
 #include "context/source_position.h"
 #include "module/global_table.h"
-#include "parser/token_lists.h"
+#include "symtab/token_lists.h"
 #include "symtab/hashtable.h"
-#include "types/expression_props.h"
+#include "symtab/expression_props.h"
 #include <cassert>
 
 SymbolTables symbols;

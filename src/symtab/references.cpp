@@ -4,10 +4,10 @@
 #include "context/messages.h"
 #include "context/settings.h"
 #include "module/global_table.h"
-#include "parser/token_lists.h"
+#include "symtab/token_lists.h"
 #include "symtab/hashtable.h"
 #include "symtab/intrinsics.h"
-#include "types/expression_props.h"
+#include "symtab/expression_props.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include "context/messages.h"
 #include "context/run_state.h"
 #include "context/settings.h"
-#include "parser/token_lists.h"
+#include "symtab/token_lists.h"
 #include "symtab/hashtable.h"
 #include "symtab/intrinsics.h"
 #include "symtab/local_symbols.h"
-#include "types/expression_props.h"
+#include "symtab/expression_props.h"
 #include <cstdio>
 #include <cstring>
 

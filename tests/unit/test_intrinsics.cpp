@@ -8,7 +8,7 @@
 #include <string>
 
 #include "context/run_state.h"
-#include "parser/token_lists.h"
+#include "symtab/token_lists.h"
 #include "symtab/hashtable.h"
 #include "symtab/intrinsics.h"
 #include "symtab/type_codes.h"

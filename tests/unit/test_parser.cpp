@@ -12,10 +12,10 @@
 #include "lexer/keywords.h"
 #include "lexer/reader.h"
 #include "parser/parser.h"
-#include "parser/token_lists.h"
+#include "symtab/token_lists.h"
 #include "symtab/hashtable.h"
 #include "symtab/type_codes.h"
-#include "types/expression_props.h"
+#include "symtab/expression_props.h"
 #include "memory_run.h"
 
 namespace {
@@ -57,6 +57,7 @@ Parse parse(const std::string &text) {
     start_source();
     reset_parser_state();
     p.result = parse_file();
+    finish_parse();
     finish_source();
     p.errors = run.error_count;
 

@@ -11,6 +11,7 @@ using namespace std::string_literals;
 #include "lexer/include_files.h"
 #include "lexer/reader.h"
 #include "parser/modules.h"
+#include "parser/parser.h"
 
 namespace {
 
@@ -163,6 +164,7 @@ TEST(Reader, FinishSourceClosesIncludeFilesLeftOpen) {
     reset_parser_state();
     ASSERT_EQ(push_include_file("a.h", fmemopen(inc_text, sizeof inc_text - 1, "r")), 1);
     ASSERT_EQ(push_include_file("b.h", fmemopen(inc_text, sizeof inc_text - 1, "r")), 1);
+    finish_parse();
     finish_source();
     EXPECT_EQ(include_depth, 0);
     EXPECT_EQ(run.input_file, top);

@@ -9,7 +9,7 @@
 #include "symtab/hashtable.h"
 #include "symtab/local_symbols.h"
 #include "symtab/type_codes.h"
-#include "types/expression_props.h"
+#include "symtab/expression_props.h"
 #include "types/typing.h"
 #include "memory_run.h"
 

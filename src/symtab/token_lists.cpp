@@ -1,12 +1,12 @@
 // Token lists in the fixed token space, and their debug printers.
-#include "parser/token_lists.h"
+#include "symtab/token_lists.h"
 #include "context/messages.h"
 #include "context/run_state.h"
 #include "context/settings.h"
 #include "lexer/reader.h"
 #include "symtab/hashtable.h"
 #include "symtab/type_codes.h"
-#include "types/expression_props.h"
+#include "symtab/expression_props.h"
 #include <cstdio>
 
 TokenLists token_lists;
