@@ -139,7 +139,9 @@ void add_run_file(const char *name) {
 bool is_run_file(const char *name) {
     for (int i = 0; i < outputs.run_file_count; i++)
         if (same_file(name, outputs.run_files[i])) return true;
-    return false;
+    struct stat named, input;
+    return outputs.reads_standard_input && stat(name, &named) == 0 && S_ISREG(named.st_mode) &&
+           fstat(0, &input) == 0 && named.st_dev == input.st_dev && named.st_ino == input.st_ino;
 }
 
 bool is_report_name(const char *name) {

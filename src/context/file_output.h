@@ -15,6 +15,7 @@ struct OutputFiles {
     // test of the output setting; count of them.
     const char **run_files;
     int run_file_count;
+    bool reads_standard_input;   // the run checks standard input
 };
 extern OutputFiles outputs;
 

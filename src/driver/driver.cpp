@@ -105,6 +105,7 @@ bool refused_as_report(FILE *stream, const char *name) {
 // arguments, for the test of the output setting.
 void collect_run_files(int argc, char **argv) {
     bool project = settings.project;
+    bool file_arguments = false;
     for (int i = 1; i < argc; i++) {
         const char *arg = argv[i];
         if (arg[0] == '-') {
@@ -112,6 +113,7 @@ void collect_run_files(int argc, char **argv) {
             if (effect >= 0) project = effect == 1;
             continue;
         }
+        file_arguments = true;
         if (std::strcmp(arg, "?") == 0) continue;
         char *source_name = add_default_extension(arg, source_extension);
         add_run_file(source_name);
@@ -119,7 +121,12 @@ void collect_run_files(int argc, char **argv) {
         // an argument without an extension.
         if (project || source_name != arg) add_run_file(replace_extension(arg, project_extension));
     }
-    if (project) add_run_file(stdin_project_name);
+    // With no file argument standard input is read, after the listing file
+    // has been opened.
+    if (!file_arguments) {
+        outputs.reads_standard_input = true;
+        if (project) add_run_file(stdin_project_name);
+    }
 }
 
 // Checks one file argument (a source or a project file).
