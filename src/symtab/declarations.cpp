@@ -3,7 +3,7 @@
 #include "symtab/declarations.h"
 #include "context/messages.h"
 #include "context/source_position.h"
-#include "module/global_table.h"
+#include "symtab/interface_records.h"
 #include "symtab/hashtable.h"
 #include "symtab/intrinsics.h"
 #include "symtab/local_symbols.h"

@@ -3,7 +3,7 @@
 #include "symtab/dumps.h"
 #include "context/run_state.h"
 #include "context/settings.h"
-#include "module/global_table.h"
+#include "symtab/interface_records.h"
 #include "symtab/hashtable.h"
 #include "symtab/local_symbols.h"
 #include <cstdio>

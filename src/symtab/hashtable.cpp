@@ -3,7 +3,7 @@
 #include "context/messages.h"
 #include "context/settings.h"
 #include "lexer/token.h"
-#include "module/global_table.h"
+#include "symtab/interface_records.h"
 #include "symtab/token_lists.h"
 #include "symtab/arena.h"
 #include "symtab/local_symbols.h"

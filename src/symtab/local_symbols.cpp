@@ -2,7 +2,7 @@
 #include "symtab/local_symbols.h"
 #include "context/messages.h"
 #include "context/source_position.h"
-#include "module/global_table.h"
+#include "symtab/interface_records.h"
 #include "symtab/token_lists.h"
 #include "symtab/hashtable.h"
 #include "symtab/expression_props.h"

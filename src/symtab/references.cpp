@@ -3,7 +3,7 @@
 #include "symtab/references.h"
 #include "context/messages.h"
 #include "context/settings.h"
-#include "module/global_table.h"
+#include "symtab/interface_records.h"
 #include "symtab/token_lists.h"
 #include "symtab/hashtable.h"
 #include "symtab/intrinsics.h"
