@@ -11,6 +11,7 @@
 #include "limits.h"
 #include "global/common_checks.h"
 #include "global/subprogram_checks.h"
+#include "module/module_report.h"
 #include "parser/parser.h"
 #include "project/project_reader.h"
 #include "project/project_writer.h"
@@ -294,6 +295,7 @@ void print_resource_usage() {
 int run_main(int argc, char **argv) {
     hold_standard_streams();
     connect_reader_to_messages();
+    connect_module_wrap_up();
     run.list_file = stdout;
     answer_gnu_options(argc, argv);
     run.project_file = nullptr;

@@ -6,6 +6,7 @@
 #include "context/run_state.h"
 #include "context/settings.h"
 #include "module/global_table.h"
+#include "parser/modules.h"
 #include "parser/specifications.h"
 #include "symtab/hashtable.h"
 #include "symtab/local_symbols.h"
@@ -509,4 +510,9 @@ void print_usage_list(LocalSymbol *const *list, uint32_t count, unsigned pattern
     }
     if (dummy_shown) std::fprintf(out, "\n  * Dummy argument");
     if (shown) std::fprintf(out, "\n");
+}
+
+void connect_module_wrap_up() {
+    module_wrap_up.transfer = transfer_module_interface;
+    module_wrap_up.report = report_module;
 }

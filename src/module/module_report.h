@@ -9,6 +9,9 @@ struct LocalSymbol;
 // which sections appear.
 void report_module(int16_t module_slot);
 
+// Gives the parser's module wrap-up the transfer and this report.
+void connect_module_wrap_up();
+
 // Fills list with the local entries whose name clashes with another local
 // name in its first six characters, in table order; returns their number.
 // The list must hold as many entries as the local table.

@@ -7,8 +7,7 @@
 #include "lexer/scanner.h"
 #include "parser/specifications.h"
 #include "parser/statements.h"
-#include "module/global_table.h"
-#include "module/module_report.h"
+#include <cassert>
 #include "symtab/dumps.h"
 #include "symtab/token_lists.h"
 #include "symtab/hashtable.h"
@@ -19,6 +18,7 @@
 #include "symtab/type_codes.h"
 
 ModuleState modules;
+ModuleWrapUp module_wrap_up;
 
 void reset_parser_state() {
     reader.initialflag = true;
@@ -61,9 +61,10 @@ void finish_module(const Token *t) {
             report_warning(t != nullptr ? t->line : reader.curr_line, col_whole_statement,
                            "Module contains no executable statements");
         if (settings.list && t != nullptr) list_up_to(t->line);
-        transfer_module_interface(modules.module_slot);
+        assert(module_wrap_up.transfer != nullptr && module_wrap_up.report != nullptr);
+        module_wrap_up.transfer(modules.module_slot);
         dump_tables();
-        report_module(modules.module_slot);
+        module_wrap_up.report(modules.module_slot);
         begin_module_tables();
     }
     statements.exec_count = 0;

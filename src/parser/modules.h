@@ -11,6 +11,15 @@ struct ModuleState {
 };
 extern ModuleState modules;
 
+// The steps of a module's wrap-up that belong to the stages above the
+// parser: the transfer of its interface into the global table and the
+// end-of-module report. They connect themselves before a file is parsed.
+struct ModuleWrapUp {
+    void (*transfer)(int16_t module_slot);
+    void (*report)(int16_t module_slot);
+};
+extern ModuleWrapUp module_wrap_up;
+
 void reset_parser_state();
 // A header keyword (or, with none, the end of the file): closes a module
 // still open, reporting its missing END.

@@ -9,6 +9,7 @@
 #include "context/run_state.h"
 #include "lexer/keywords.h"
 #include "lexer/reader.h"
+#include "module/module_report.h"
 #include "symtab/hashtable.h"
 #include "symtab/local_symbols.h"
 
@@ -22,6 +23,7 @@ struct MemoryRun {
     // Fresh name tables and counts, the source as input, the report caught.
     explicit MemoryRun(std::string text) : source(std::move(text)) {
         connect_reader_to_messages();
+        connect_module_wrap_up();
         reset_global_string_space();
         reset_global_symbols();
         begin_module_tables();

@@ -9,6 +9,7 @@
 #include "context/run_state.h"
 #include "context/settings.h"
 #include "lexer/reader.h"
+#include "module/module_report.h"
 #include "symtab/hashtable.h"
 #include "symtab/local_symbols.h"
 
@@ -20,6 +21,7 @@ struct ReportCapture {
 
     ReportCapture() {
         connect_reader_to_messages();
+        connect_module_wrap_up();
         reset_settings();
         reset_global_string_space();
         reset_global_symbols();
