@@ -12,7 +12,7 @@
 #include "lexer/reader.h"
 #include "lexer/scanner.h"
 #include "lexer/token.h"
-#include "symtab/hashtable.h"
+#include "names/identifier_table.h"
 
 // Context words in octal, as the trace prints them.
 constexpr KeywordRow keyword_table[keyword_count + 1] = {

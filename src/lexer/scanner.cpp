@@ -14,7 +14,7 @@
 #include "lexer/keywords.h"
 #include "lexer/numbers.h"
 #include "lexer/reader.h"
-#include "symtab/hashtable.h"
+#include "names/identifier_table.h"
 
 Scanner scanner;
 Token yylval;

@@ -6,7 +6,7 @@
 #include "context/settings.h"
 #include "context/source_position.h"
 #include "symtab/token_lists.h"
-#include "symtab/arena.h"
+#include "names/arena.h"
 #include "symtab/hashtable.h"
 #include "symtab/expression_props.h"
 #include <cstdio>

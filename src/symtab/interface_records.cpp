@@ -2,7 +2,7 @@
 // how long they live.
 #include "symtab/interface_records.h"
 #include "context/source_position.h"
-#include "symtab/arena.h"
+#include "names/arena.h"
 
 namespace {
 
