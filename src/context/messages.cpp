@@ -4,6 +4,7 @@
 #include "context/run_state.h"
 #include "context/settings.h"
 #include "context/source_position.h"
+#include <cassert>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -109,7 +110,8 @@ void report_include_open_failure(const char *name) {
     const uint16_t line = source_hooks.statement_line();
     if (settings.list) source_hooks.list_up_to(line);
     const char *file = current_file_name != nullptr ? current_file_name : "";
-    std::fprintf(run.list_file, "\n%s:%u: error: error opening include file %s", file, line, name);
+    std::fprintf(run.list_file, "\n%s:%u: error: error opening include file %s [%s]", file, line, name,
+                 catalogue_row(MessageId::include_not_opened).code);
 }
 
 void print_listing_line(FILE *stream, const char *text, uint16_t length, uint16_t number) {
@@ -117,8 +119,27 @@ void print_listing_line(FILE *stream, const char *text, uint16_t length, uint16_
     if (length > 0) std::fwrite(text, 1, length, stream);
 }
 
-void print_finding_location(const char *file, unsigned line) {
+namespace {
+// The row of the one-line finding begun and not yet ended.
+const CatalogueRow *open_finding = nullptr;
+}  // namespace
+
+void print_finding_location(MessageId id, const char *file, unsigned line) {
+    assert(open_finding == nullptr);
+    open_finding = &catalogue_row(id);
     std::fprintf(run.list_file, "\n%s:%u: warning: ", file != nullptr ? file : "", line);
+}
+
+void print_unplaced_finding(MessageId id) {
+    assert(open_finding == nullptr);
+    open_finding = &catalogue_row(id);
+    std::fprintf(run.list_file, "\nlintaro: warning: ");
+}
+
+void end_finding_line() {
+    assert(open_finding != nullptr);
+    std::fprintf(run.list_file, " [%s]", open_finding->code);
+    open_finding = nullptr;
 }
 
 void print_stderr(const char *format, ...) {

@@ -51,9 +51,12 @@ void report_include_open_failure(const char *name);
 void print_listing_line(FILE *stream, const char *text, uint16_t length, uint16_t number);
 
 // Begins a one-line warning of the end-of-module or end-of-run reports,
-// "FILE:LINE: warning: ", for the caller to finish. A missing file name
-// prints as an empty one.
-void print_finding_location(const char *file, unsigned line);
+// "FILE:LINE: warning: ", for the caller to finish with end_finding_line,
+// which adds the row's code. A missing file name prints as an empty one;
+// with none at all, the line begins with the program's name.
+void print_finding_location(MessageId id, const char *file, unsigned line);
+void print_unplaced_finding(MessageId id);
+void end_finding_line();
 
 // Prints a problem with files or switches on standard error. The report
 // stream is flushed first so that the two read in order when they are sent

@@ -125,8 +125,8 @@ TEST_F(OneLine, ModuleListEntriesAreFindings) {
         EXPECT_EQ(run.findings, 2u) << style;
         std::string text = report.take();
         if (std::string(style) == "oneline")
-            EXPECT_EQ(text, "\nmain.f:3: warning: variable K declared but never referenced in module S"
-                            "\nmain.f:5: warning: variable J set but never used in module S");
+            EXPECT_EQ(text, "\nmain.f:3: warning: variable K declared but never referenced in module S [U003]"
+                            "\nmain.f:5: warning: variable J set but never used in module S [U004]");
         else
             EXPECT_NE(text.find("Variables set but never used in module S:"), std::string::npos);
     }
@@ -141,7 +141,7 @@ TEST_F(OneLine, UnplacedFindingsAndTheInternalNote) {
     EXPECT_EQ(run.findings, 1u);
     check_subprograms();
     EXPECT_EQ(run.findings, 1u);
-    EXPECT_EQ(report.take(), "\nlintaro: warning: common block NOWHERE never defined"
+    EXPECT_EQ(report.take(), "\nlintaro: warning: common block NOWHERE never defined [C005]"
                              "\nOops--global symbol GHOST has no argument lists");
 }
 
