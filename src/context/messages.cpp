@@ -4,6 +4,7 @@
 #include "context/run_state.h"
 #include "context/settings.h"
 #include "context/source_position.h"
+#include <cassert>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -34,85 +35,71 @@ void print_on_one_line(FILE *out, const char *text) {
     }
 }
 
-// FILE:LINE:COL: KIND: TEXT, the form editors and CI read. The listing, if
-// on, is brought up to the line first so the message still follows it.
-void print_one_line_message(uint16_t line, uint16_t col, const char *text, const char *kind) {
+// FILE:LINE:COL: KIND: TEXT [CODE], the form editors and CI read. The
+// listing, if on, is brought up to the line first so the message still
+// follows it.
+void print_one_line_finding(const Finding &f) {
     FILE *out = run.list_file;
-    const char *kind_word = std::strcmp(kind, "Error") == 0 ? "error" : "warning";
-    bool has_column = col != col_whole_statement && col != col_current_statement;
-    if (col == col_current_statement) line = source_hooks.statement_line();
-    const char *file = current_file_name != nullptr ? current_file_name : "";
-    if (settings.list) source_hooks.list_up_to(line);
-    if (has_column)
-        std::fprintf(out, "\n%s:%u:%u: %s: ", file, line, col, kind_word);
+    const char *kind_word = f.row->severity == Severity::error ? "error" : "warning";
+    if (settings.list) source_hooks.list_up_to(static_cast<uint16_t>(f.line));
+    if (f.col >= 0)
+        std::fprintf(out, "\n%s:%u:%d: %s: ", f.file, f.line, f.col, kind_word);
     else
-        std::fprintf(out, "\n%s:%u: %s: ", file, line, kind_word);
-    print_on_one_line(out, text);
+        std::fprintf(out, "\n%s:%u: %s: ", f.file, f.line, kind_word);
+    print_on_one_line(out, f.text.c_str());
+    std::fprintf(out, " [%s]", f.row->code);
+}
+
+// The classic form: a caret under the column when the line is listed, then
+// "KIND near line N col C[ file F]: TEXT".
+void print_classic_finding(const Finding &f) {
+    FILE *out = run.list_file;
+    const char *kind = f.row->severity == Severity::error ? "Error" : "Warning";
+    const uint16_t line = static_cast<uint16_t>(f.line);
+    if (f.col < 0) {
+        source_hooks.list_up_to(line);
+        std::fprintf(out, "\n%s near line %u", kind, f.line);
+    } else {
+        if (source_hooks.list_up_to(line)) {
+            std::fprintf(out, "\n%8s", "");
+            for (int c = 1; c < f.col; c++) std::fputc(' ', out);
+            std::fputc('^', out);
+        }
+        std::fprintf(out, "\n%s near line %u col %d", kind, f.line, f.col);
+    }
+    if (f.in_include) std::fprintf(out, " file %s", f.file);
+    std::fprintf(out, ": %s", f.text.c_str());
 }
 
 }  // namespace
 
-void print_message(uint16_t line, uint16_t col, const char *text, const char *kind) {
-    if (one_line_messages()) {
-        print_one_line_message(line, col, text, kind);
-        return;
-    }
-    FILE *out = run.list_file;
-    if (col == col_whole_statement) {
-        source_hooks.list_up_to(line);
-        std::fprintf(out, "\n%s near line %u", kind, line);
-    } else if (col != col_current_statement) {
-        if (source_hooks.list_up_to(line)) {
-            std::fprintf(out, "\n%8s", "");
-            for (unsigned c = 1; c < col; c++) std::fputc(' ', out);
-            std::fputc('^', out);
-        }
-        std::fprintf(out, "\n%s near line %u col %u", kind, line, col);
-    } else {
-        source_hooks.list_up_to(source_hooks.statement_line());
-        std::fprintf(out, "\n%s near line %u", kind, source_hooks.statement_line());
-    }
-    if (include_depth > 0) std::fprintf(out, " file %s", current_file_name);
-    std::fprintf(out, ": %s", text);
+void emit_finding(const Finding &f) {
+    if (one_line_messages())
+        print_one_line_finding(f);
+    else
+        print_classic_finding(f);
 }
 
-void report_error(uint16_t line, uint16_t col, const char *text) {
-    run.error_count++;
+void report_message(MessageId id, uint16_t line, uint16_t col, std::initializer_list<const char *> details) {
+    const CatalogueRow &row = catalogue_row(id);
+    if (row.severity == Severity::error)
+        run.error_count++;
+    else
+        run.warning_count++;
     run.findings++;
-    print_message(line, col, text, "Error");
+    Finding f{};
+    f.row = &row;
+    f.file = current_file_name != nullptr ? current_file_name : "";
+    if (col == col_current_statement) line = source_hooks.statement_line();
+    f.line = line;
+    f.col = col == col_whole_statement || col == col_current_statement ? -1 : col;
+    f.text = compose_text(row, details);
+    f.in_include = include_depth > 0;
+    emit_finding(f);
 }
 
-void report_error_here(const char *text) {
-    report_error(source_hooks.current_line(), source_hooks.current_col(), text);
-}
-
-void report_warning(uint16_t line, uint16_t col, const char *text) {
-    run.warning_count++;
-    run.findings++;
-    print_message(line, col, text, "Warning");
-}
-
-void report_nonstandard(uint16_t line, uint16_t col) {
-    run.warning_count++;
-    run.findings++;
-    print_message(line, col, "Nonstandard syntax", "Warning");
-}
-
-void report_nonportable(uint16_t line, uint16_t col, const char *text) {
-    run.warning_count++;
-    run.findings++;
-    print_message(line, col, text, "Nonportable usage");
-}
-
-void append_message(const char *text) {
-    if (!one_line_messages()) {
-        std::fprintf(run.list_file, " %s", text);
-        return;
-    }
-    // The separating blank joins a line break at the start of the text.
-    std::string joined = " ";
-    joined += text;
-    print_on_one_line(run.list_file, joined.c_str());
+void report_message_here(MessageId id, std::initializer_list<const char *> details) {
+    report_message(id, source_hooks.current_line(), source_hooks.current_col(), details);
 }
 
 void report_include_open_failure(const char *name) {
@@ -123,7 +110,8 @@ void report_include_open_failure(const char *name) {
     const uint16_t line = source_hooks.statement_line();
     if (settings.list) source_hooks.list_up_to(line);
     const char *file = current_file_name != nullptr ? current_file_name : "";
-    std::fprintf(run.list_file, "\n%s:%u: error: error opening include file %s", file, line, name);
+    std::fprintf(run.list_file, "\n%s:%u: error: error opening include file %s [%s]", file, line, name,
+                 catalogue_row(MessageId::include_not_opened).code);
 }
 
 void print_listing_line(FILE *stream, const char *text, uint16_t length, uint16_t number) {
@@ -131,8 +119,27 @@ void print_listing_line(FILE *stream, const char *text, uint16_t length, uint16_
     if (length > 0) std::fwrite(text, 1, length, stream);
 }
 
-void print_finding_location(const char *file, unsigned line) {
+namespace {
+// The row of the one-line finding begun and not yet ended.
+const CatalogueRow *open_finding = nullptr;
+}  // namespace
+
+void print_finding_location(MessageId id, const char *file, unsigned line) {
+    assert(open_finding == nullptr);
+    open_finding = &catalogue_row(id);
     std::fprintf(run.list_file, "\n%s:%u: warning: ", file != nullptr ? file : "", line);
+}
+
+void print_unplaced_finding(MessageId id) {
+    assert(open_finding == nullptr);
+    open_finding = &catalogue_row(id);
+    std::fprintf(run.list_file, "\nlintaro: warning: ");
+}
+
+void end_finding_line() {
+    assert(open_finding != nullptr);
+    std::fprintf(run.list_file, " [%s]", open_finding->code);
+    open_finding = nullptr;
 }
 
 void print_stderr(const char *format, ...) {

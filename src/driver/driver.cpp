@@ -247,7 +247,8 @@ void report_file_totals(const char *name) {
         run.warning_count++;
         run.findings++;
         if (one_line_messages())
-            std::fprintf(out, "\n%s: warning: file contains tabs.  May not be portable.", name);
+            std::fprintf(out, "\n%s: warning: file contains tabs.  May not be portable. [%s]", name,
+                         catalogue_row(MessageId::file_contains_tabs).code);
         else
             std::fprintf(out, "\n Warning: file contains tabs.  May not be portable.\n");
     }

@@ -22,7 +22,7 @@ unsigned line_of(const CommonListHeader &h) { return h.line; }
 
 // One-line findings stand at the compared declaration c and name the
 // reference b's place at the end of their text.
-void begin_finding(const CommonListHeader &c) { print_finding_location(c.file, c.line); }
+void begin_finding(MessageId id, const CommonListHeader &c) { print_finding_location(id, c.file, c.line); }
 void print_other_place(const CommonListHeader &b) {
     std::fprintf(run.list_file, " in module %s line %u file %s", module_of(b), line_of(b), file_of(b));
 }
@@ -76,10 +76,13 @@ void check_common_blocks() {
         if (g.common_lists == nullptr) {
             run.findings++;
             // No declaration means no place to point at.
-            if (one_line_messages())
-                std::fprintf(run.list_file, "\nlintaro: warning: common block %s never defined", g.name);
-            else
+            if (one_line_messages()) {
+                print_unplaced_finding(MessageId::common_never_defined);
+                std::fprintf(run.list_file, "common block %s never defined", g.name);
+                end_finding_line();
+            } else {
                 std::fprintf(run.list_file, "\nCommon block %s never defined", g.name);
+            }
             continue;
         }
         check_block(g);
@@ -92,10 +95,11 @@ void compare_common_by_words(const char *name, const CommonListHeader &b, const 
     uint32_t lb = length_in_words(b), lc = length_in_words(c);
     if (settings.common >= 2 && lb != lc && one_line) {
         run.findings++;
-        begin_finding(c);
+        begin_finding(MessageId::common_varying_length, c);
         std::fprintf(out, "common block %s: varying length: %ld word%s here, %ld word%s", name, static_cast<long>(lc),
                      plural(lc), static_cast<long>(lb), plural(lb));
         print_other_place(b);
+        end_finding_line();
     } else if (settings.common >= 2 && lb != lc) {
         run.findings++;
         std::fprintf(out, "\nCommon block %s: varying length:", name);
@@ -113,10 +117,11 @@ void compare_common_by_words(const char *name, const CommonListHeader &b, const 
         if (!sb.refill() || !sc.refill()) return;
         if (sb.type != sc.type && one_line) {
             run.findings++;
-            begin_finding(c);
+            begin_finding(MessageId::common_type_mismatch, c);
             std::fprintf(out, "common block %s: data type mismatch at word %ld: type %s here, type %s", name,
                          static_cast<long>(word), type_name(sc.type), type_name(sb.type));
             print_other_place(b);
+            end_finding_line();
             return;
         }
         if (sb.type != sc.type) {
@@ -143,11 +148,12 @@ void compare_common_by_variables(const char *name, const CommonListHeader &b, co
     if (b.var_count != c.var_count) {
         run.findings++;
         if (one_line) {
-            begin_finding(c);
+            begin_finding(MessageId::common_varying_length, c);
             std::fprintf(out, "common block %s: varying length: %d variable%s here, %d variable%s", name,
                          static_cast<int>(c.var_count), plural(c.var_count), static_cast<int>(b.var_count),
                          plural(b.var_count));
             print_other_place(b);
+            end_finding_line();
         } else {
             std::fprintf(out, "\nCommon block %s: varying length:", name);
             std::fprintf(out, "\n\tDeclared with %d variable%s in module %s line %u file %s",
@@ -168,10 +174,11 @@ void compare_common_by_variables(const char *name, const CommonListHeader &b, co
         }
         run.findings++;
         if (one_line) {
-            begin_finding(c);
+            begin_finding(MessageId::common_type_mismatch, c);
             std::fprintf(out, "common block %s: data type mismatch at position %d: type %s here, type %s", name,
                          static_cast<int>(i + 1), type_name(vc.type), type_name(vb.type));
             print_other_place(b);
+            end_finding_line();
             continue;
         }
         std::fprintf(out, "\n  at position %d:", static_cast<int>(i + 1));
@@ -197,12 +204,13 @@ void compare_common_by_variables(const char *name, const CommonListHeader &b, co
             }
             run.findings++;
             if (one_line) {
-                begin_finding(c);
+                begin_finding(MessageId::common_array_mismatch, c);
                 std::fprintf(out,
                              "common block %s: array dimen/size mismatch at position %d: %ld dimension%s here, "
                              "%ld dimension%s",
                              name, static_cast<int>(i + 1), dim_c, plural(dim_c), dim_b, plural(dim_b));
                 print_other_place(b);
+                end_finding_line();
             } else {
                 std::fprintf(out, "\nat position %d:", static_cast<int>(i + 1));
                 std::fprintf(out, "\n\tDeclared with %ld dimension%s in module %s line %u file %s", dim_b,
@@ -218,10 +226,11 @@ void compare_common_by_variables(const char *name, const CommonListHeader &b, co
             }
             run.findings++;
             if (one_line) {
-                begin_finding(c);
+                begin_finding(MessageId::common_array_mismatch, c);
                 std::fprintf(out, "common block %s: array dimen/size mismatch at position %d: size %ld here, size %ld",
                              name, static_cast<int>(i + 1), size_c, size_b);
                 print_other_place(b);
+                end_finding_line();
             } else {
                 std::fprintf(out, "\nat position %d:", static_cast<int>(i + 1));
                 std::fprintf(out, "\n\tDeclared with size %ld in module %s line %u file %s", size_b, module_of(b),

@@ -36,7 +36,7 @@ const char *dummy_or_actual(const ArgListHeader &h) { return has(h, hdr::definit
 
 // One-line findings stand at header h and name the reference r's place at
 // the end of their text.
-void begin_finding(const ArgListHeader &h) { print_finding_location(h.file, h.line); }
+void begin_finding(MessageId id, const ArgListHeader &h) { print_finding_location(id, h.file, h.line); }
 void print_other_place(const ArgListHeader &r) {
     std::fprintf(run.list_file, " in module %s line %u file %s", module_of(r), line_of(r), file_of(r));
 }
@@ -59,11 +59,12 @@ void compare_number(const char *name, const ArgListHeader &r, const ArgListHeade
     if (r.arg_count == h.arg_count) return;
     run.findings++;
     if (one_line_messages()) {
-        begin_finding(h);
+        begin_finding(MessageId::varying_argument_count, h);
         std::fprintf(out, "subprogram %s: varying number of arguments: %d argument%s here, %d argument%s", name,
                      static_cast<int>(h.arg_count), plural(h.arg_count), static_cast<int>(r.arg_count),
                      plural(r.arg_count));
         print_other_place(r);
+        end_finding_line();
         return;
     }
     std::fprintf(out, "\nSubprogram %s: varying number of arguments:", name);
@@ -92,7 +93,7 @@ void compare_types(const char *name, const ArgListHeader &r, const ArgListHeader
         bool maybe_array = has(r, hdr::definition) && d.storage_class == class_subprog &&
                            a.storage_class != class_subprog && d.type != type_subr && !has(d, arg::declared_external);
         if (one_line) {
-            begin_finding(h);
+            begin_finding(MessageId::argument_type_mismatch, h);
             std::fprintf(out, "subprogram %s: argument data type mismatch at position %d: ", name,
                          static_cast<int>(i + 1));
             print_type_and_class(a.type, a.storage_class);
@@ -100,6 +101,7 @@ void compare_types(const char *name, const ArgListHeader &r, const ArgListHeader
             print_type_and_class(d.type, d.storage_class);
             print_other_place(r);
             if (maybe_array) std::fprintf(out, " (possibly it is an array which was not declared)");
+            end_finding_line();
             continue;
         }
         if (k == 1) std::fprintf(out, "\nSubprogram %s:  argument data type mismatch", name);
@@ -173,11 +175,12 @@ void compare_arrayness(const char *name, const ArgListHeader &r, const ArgListHe
         }
         run.findings++;
         if (one_line) {
-            begin_finding(h);
+            begin_finding(MessageId::argument_arrayness_mismatch, h);
             std::fprintf(out, "subprogram %s: argument arrayness mismatch at position %d: ", name,
                          static_cast<int>(i + 1));
             print_arrayness_sides(finding, d, a);
             print_other_place(r);
+            end_finding_line();
             continue;
         }
         if (k == 1) std::fprintf(out, "\nSubprogram %s:  argument arrayness mismatch", name);
@@ -231,13 +234,14 @@ void compare_usage(const char *name, const ArgListHeader &r, const ArgListHeader
         }
         run.findings++;
         if (one_line) {
-            begin_finding(h);
+            begin_finding(MessageId::argument_usage_mismatch, h);
             std::fprintf(out, "subprogram %s: argument usage mismatch at position %d: ", name, static_cast<int>(i + 1));
             if (modified)
                 std::fprintf(out, "actual arg is const or expr here, dummy arg is modified");
             else
                 std::fprintf(out, "actual arg not set here, dummy arg used before set");
             print_other_place(r);
+            end_finding_line();
             continue;
         }
         if (k == 1) std::fprintf(out, "\nSubprogram %s:  argument usage mismatch", name);
@@ -295,9 +299,10 @@ void report_multiple_definitions(const GlobalSymbol &g, const ArgListHeader &r) 
         if (!one_line) {
             std::fprintf(out, "\n\tin module %s line %u file %s", module_of(*h), line_of(*h), file_of(*h));
         } else if (h != &r) {
-            begin_finding(*h);
+            begin_finding(MessageId::subprogram_multiply_defined, *h);
             std::fprintf(out, "subprogram %s multiply defined: also defined", g.name);
             print_other_place(r);
+            end_finding_line();
         }
     }
 }
@@ -312,10 +317,11 @@ void compare_header_types(const GlobalSymbol &g, const ArgListHeader &r) {
             continue;
         run.findings++;
         if (one_line) {
-            begin_finding(*h);
+            begin_finding(MessageId::subprogram_invoked_inconsistently, *h);
             std::fprintf(out, "subprogram %s invoked inconsistently: type %s here, type %s", g.name,
                          type_name(h->type), type_name(r.type));
             print_other_place(r);
+            end_finding_line();
             continue;
         }
         std::fprintf(out, "\nSubprogram %s invoked inconsistently:", g.name);
@@ -339,11 +345,12 @@ void check_subprogram(const GlobalSymbol &g) {
         bool maybe_array =
             r.arg_count != 0 && r.type != type_subr && !(g.flags & sym::declared_external) && settings.novice <= 3;
         if (one_line) {
-            begin_finding(r);
+            begin_finding(MessageId::subprogram_never_defined, r);
             std::fprintf(out, "subprogram %s never defined", g.name);
             if (!(g.flags & sym::used)) std::fprintf(out, " nor invoked");
             std::fprintf(out, " (%s in module %s)", how, module_of(r));
             if (maybe_array) std::fprintf(out, " (possibly it is an array which was not declared)");
+            end_finding_line();
         } else {
             std::fprintf(out, "\nSubprogram %s never defined", g.name);
             if (!(g.flags & sym::used)) std::fprintf(out, " nor invoked");
@@ -355,8 +362,9 @@ void check_subprogram(const GlobalSymbol &g) {
     if (definitions > 0 && !(g.flags & sym::used) && g.type != type_data && !(g.flags & sym::library_module)) {
         run.findings++;
         if (one_line) {
-            begin_finding(r);
+            begin_finding(MessageId::subprogram_never_invoked, r);
             std::fprintf(out, "subprogram %s never invoked", g.name);
+            end_finding_line();
         } else {
             // One call for both lines: a program may have many of them.
             std::fprintf(out,

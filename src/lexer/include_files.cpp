@@ -164,7 +164,7 @@ void open_include_file(const char *written) {
     // again can only run into it again: refuse it at once, with the same
     // error.
     if (chain_too_deep && being_read(identity_of(stream), name)) {
-        report_error_here("Oops! include files nested too deep");
+        report_message_here(MessageId::includes_nested_too_deep);
         std::fclose(stream);
         return;
     }
@@ -173,7 +173,7 @@ void open_include_file(const char *written) {
 
 int push_include_file(const char *name, FILE *stream) {
     if (include_depth == include_depth_max) {
-        report_error_here("Oops! include files nested too deep");
+        report_message_here(MessageId::includes_nested_too_deep);
         chain_too_deep = true;
         return 0;
     }

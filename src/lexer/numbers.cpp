@@ -84,7 +84,7 @@ void scan_number(Token *token) {
 
     if (integer_only) {
         if (!digit_seen) {
-            report_error_here("integer expected");
+            report_message_here(MessageId::integer_expected);
             advance();
         }
         finish_integer(token, part);
@@ -96,7 +96,7 @@ void scan_number(Token *token) {
         advance_in_hollerith(count);
         if (count == 0) {
             reader.in_string = false;
-            report_error_here("Zero-length hollerith constant");
+            report_message_here(MessageId::zero_length_hollerith);
             token->tclass = tok_illegal;
             if (settings.tokens) std::fprintf(run.list_file, "\nILLEGAL TOKEN");
         } else {
@@ -133,7 +133,7 @@ void scan_number(Token *token) {
         }
         int32_t exponent = 0;
         if (!is_digit_char(reader.curr_char)) {
-            report_error_here("Badly formed real constant");
+            report_message_here(MessageId::badly_formed_real);
         } else {
             while (is_digit_char(reader.curr_char)) {
                 exponent = exponent * 10 + (reader.curr_char - '0');

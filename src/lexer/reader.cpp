@@ -221,8 +221,7 @@ static int comment_line_from(const char *text, int length, int i) {
     if (i >= length || col > settings.columns) return 1;
     if (text[i] != '!') return 0;
     if (settings.f77) {
-        report_nonstandard(reader.next_line, col);
-        append_message(": inline comment");
+        report_message(MessageId::nonstandard_inline_comment, reader.next_line, col);
     }
     return 1;
 }
@@ -342,12 +341,10 @@ void advance_slow() {
                 if (settings.list) list_up_to(r.prev_line_no);
                 if (settings.f77) {
                     if (!r.prev_was_comment && beyond_column_72(r.prev_buf, r.prev_length)) {
-                        report_nonstandard(r.prev_line_no, 73);
-                        append_message(": characters past 72 columns");
+                        report_message(MessageId::nonstandard_past_column_72, r.prev_line_no, 73);
                     }
                     if (!r.curr_is_comment && r.next_char == '!' && quote_test()) {
-                        report_nonstandard(r.next_line, r.next_col);
-                        append_message(": inline comment");
+                        report_message(MessageId::nonstandard_inline_comment, r.next_line, r.next_col);
                     }
                 }
                 if (settings.list || !r.curr_is_comment) {
@@ -386,9 +383,9 @@ void advance_slow() {
                     skip_blanks = true;
                 }
                 if (r.code_line_count == 1)
-                    report_warning(r.next_line, 6, "Continuation mark found in first statement of file");
+                    report_message(MessageId::continuation_in_first_statement, r.next_line, 6);
                 if (r.prev_was_comment)
-                    report_warning(r.next_line, 6, "Continuation follows comment or blank line");
+                    report_message(MessageId::continuation_after_comment, r.next_line, 6);
             } else {
                 r.next_char = eos_mark;
                 r.next_col = 0;

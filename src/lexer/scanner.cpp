@@ -243,7 +243,7 @@ static void advance_after_quote() {
     for (;;) {
         skip_line_breaks();
         if (reader.curr_char == eos_mark || reader.curr_char == eof_mark) {
-            report_error_here("Closing quote missing from string");
+            report_message_here(MessageId::closing_quote_missing);
             break;
         }
         if (reader.curr_char == '\'') {
@@ -267,7 +267,7 @@ static void advance_after_quote() {
         std::memcpy(copy, text, stored + 1);
     }
 
-    if (counted == 0) report_warning(reader.curr_line, reader.curr_col, "Zero-length string not allowed\n");
+    if (counted == 0) report_message(MessageId::zero_length_string, reader.curr_line, reader.curr_col);
     reader.in_string = false;
     token->tclass = tok_string;
     token->value.text = copy;
@@ -289,7 +289,7 @@ static void advance_after_quote() {
     if (reader.curr_char == '.')
         advance();
     else
-        report_error_here("Badly formed logical/relational operator or constant");
+        report_message_here(MessageId::badly_formed_operator);
 
     for (const DottedWord &row : dotted_words) {
         if (std::strcmp(row.text, word) == 0) {
@@ -300,7 +300,7 @@ static void advance_after_quote() {
             return;
         }
     }
-    report_error_here("Unknown logical/relational operator or constant");
+    report_message_here(MessageId::unknown_operator);
     token->tclass = tok_illegal;
     if (settings.tokens) std::fprintf(run.list_file, "\nILLEGAL TOKEN");
 }
@@ -390,7 +390,7 @@ static CharKind skip_to_token() {
         } else if (kind != kind_illegal) {
             return kind;
         }
-        report_error_here("Illegal character");
+        report_message_here(MessageId::illegal_character);
         advance();
     }
 }

@@ -109,14 +109,25 @@ void sort_list(std::vector<LocalSymbol *> &list) { sort_by_name(list.data(), sta
 // line, at the place the name first appears, and true tells the caller that
 // the classic list is not wanted.
 template <typename Finish>
-bool print_one_line_findings(const std::vector<LocalSymbol *> &list, Finish finish) {
+bool print_one_line_findings(MessageId id, const std::vector<LocalSymbol *> &list, Finish finish) {
     run.findings += static_cast<uint32_t>(list.size());
     if (!one_line_messages()) return false;
     for (const LocalSymbol *e : list) {
-        print_finding_location(e->first_file, e->first_line);
+        print_finding_location(id, e->first_file, e->first_line);
         finish(*e);
+        end_finding_line();
     }
     return true;
+}
+
+// The usage lists by their pattern of used, set and used-before-set.
+MessageId usage_list_message(unsigned pattern) {
+    switch (pattern) {
+    case 0: return MessageId::declared_never_referenced;
+    case 2: return MessageId::set_never_used;
+    case 5: return MessageId::used_before_set;
+    default: return MessageId::may_be_used_before_set;
+    }
 }
 
 bool is_standard_character(char c) {
@@ -223,8 +234,10 @@ void report_usage(const std::vector<LocalSymbol *> &vars, const VariableCounts &
         if (counts.arguments_set > 0) {
             run.findings++;
             if (one_line) {
-                print_finding_location(m.entry->first_file, m.entry->first_line);
+                print_finding_location(MessageId::function_modifies_arguments, m.entry->first_file,
+                                       m.entry->first_line);
                 std::fprintf(out, "function %s modifies some of its arguments", m.name);
+                end_finding_line();
             } else {
                 std::fprintf(out, "\nFunction %s modifies some of its arguments", m.name);
             }
@@ -232,8 +245,9 @@ void report_usage(const std::vector<LocalSymbol *> &vars, const VariableCounts &
         if (counts.common_set > 0) {
             run.findings++;
             if (one_line) {
-                print_finding_location(m.entry->first_file, m.entry->first_line);
+                print_finding_location(MessageId::function_modifies_common, m.entry->first_file, m.entry->first_line);
                 std::fprintf(out, "function %s modifies some common variables", m.name);
+                end_finding_line();
             } else {
                 std::fprintf(out, "\nFunction %s modifies some common variables", m.name);
             }
@@ -251,7 +265,7 @@ void report_undeclared_types(std::vector<LocalSymbol *> &list, const ModuleFacts
     });
     if (n == 0) return;
     sort_list(list);
-    if (print_one_line_findings(list, [&](const LocalSymbol &e) {
+    if (print_one_line_findings(MessageId::undeclared_type_in_module, list, [&](const LocalSymbol &e) {
             std::fprintf(run.list_file, "identifier %s of undeclared type in module %s", e.name, m.name);
         }))
         return;
@@ -263,7 +277,7 @@ void report_standard_names(std::vector<LocalSymbol *> &list, const ModuleFacts &
     if (collect(list, [](const LocalSymbol &e) { return std::strlen(e.name) > 6; }) > 0) {
         sort_list(list);
         run.warning_count++;
-        if (!print_one_line_findings(list, [&](const LocalSymbol &e) {
+        if (!print_one_line_findings(MessageId::name_longer_than_six, list, [&](const LocalSymbol &e) {
                 std::fprintf(run.list_file, "name %s longer than 6 chars in module %s (nonstandard)", e.name, m.name);
             })) {
             std::fprintf(run.list_file, "\nNames longer than 6 chars in module %s (nonstandard):", m.name);
@@ -273,7 +287,7 @@ void report_standard_names(std::vector<LocalSymbol *> &list, const ModuleFacts &
     if (collect(list, [](const LocalSymbol &e) { return has_nonstandard_character(e.name); }) > 0) {
         sort_list(list);
         run.warning_count++;
-        if (!print_one_line_findings(list, [&](const LocalSymbol &e) {
+        if (!print_one_line_findings(MessageId::name_nonstandard_characters, list, [&](const LocalSymbol &e) {
                 std::fprintf(run.list_file, "name %s contains nonstandard characters in module %s", e.name, m.name);
             })) {
             std::fprintf(run.list_file, "\nNames containing nonstandard characters in module %s:", m.name);
@@ -287,7 +301,7 @@ void report_non_unique_names(std::vector<LocalSymbol *> &list, const ModuleFacts
     list.resize(find_non_unique_names(list.data()));
     if (list.empty()) return;
     sort_list(list);
-    if (print_one_line_findings(list, [&](const LocalSymbol &e) {
+    if (print_one_line_findings(MessageId::name_not_unique_in_six, list, [&](const LocalSymbol &e) {
             std::fprintf(run.list_file, "identifier %s not unique in first six chars in module %s", e.name, m.name);
         }))
         return;
@@ -305,7 +319,7 @@ void report_possible_arrays(std::vector<LocalSymbol *> &list, const ModuleFacts 
     if (n == 0) return;
     sort_list(list);
     run.warning_count++;
-    if (print_one_line_findings(list, [&](const LocalSymbol &e) {
+    if (print_one_line_findings(MessageId::possibly_undeclared_array, list, [&](const LocalSymbol &e) {
             std::fprintf(run.list_file, "possibly undeclared array %s in module %s", e.name, m.name);
         }))
         return;
@@ -337,7 +351,7 @@ void report_mixed_equivalence(std::vector<LocalSymbol *> &ring, const ModuleFact
         bool mixed = std::any_of(ring.begin(), ring.end(), [t](const LocalSymbol *q) { return symbol_type(*q) != t; });
         if (!mixed) continue;
         sort_list(ring);
-        if (print_one_line_findings(ring, [&](const LocalSymbol &q) {
+        if (print_one_line_findings(MessageId::mixed_types_equivalenced, ring, [&](const LocalSymbol &q) {
                 std::fprintf(run.list_file,
                              "%s of type %s equivalenced with variables of other types in module %s (not portable)",
                              q.name, type_name(symbol_type(q)), m.name);
@@ -445,11 +459,12 @@ void check_common_portability(LocalSymbol *const *blocks, uint32_t count) {
             if (seen_char && seen_other) {
                 run.findings++;
                 if (one_line_messages()) {
-                    print_finding_location(h->file, h->line);
+                    print_finding_location(MessageId::common_mixed_character, h->file, h->line);
                     std::fprintf(out,
                                  "common block %s has mixed character and non-character variables in module %s"
                                  " (may not be portable)",
                                  block.name, module);
+                    end_finding_line();
                     break;
                 }
                 std::fprintf(out, "\nCommon block %s line %u module %s has mixed", block.name, line, module);
@@ -461,11 +476,12 @@ void check_common_portability(LocalSymbol *const *blocks, uint32_t count) {
             if (units > previous) {
                 run.findings++;
                 if (one_line_messages()) {
-                    print_finding_location(h->file, h->line);
+                    print_finding_location(MessageId::common_long_after_short, h->file, h->line);
                     std::fprintf(out,
                                  "common block %s has long data type following short data type in module %s"
                                  " (may not be portable)",
                                  block.name, module);
+                    end_finding_line();
                     break;
                 }
                 std::fprintf(out, "\nCommon block %s line %u module %s has long data type", block.name, line, module);
@@ -494,11 +510,12 @@ void print_usage_list(LocalSymbol *const *list, uint32_t count, unsigned pattern
         run.findings++;
         bool dummy = has_flag(e, sym::argument);
         if (one_line_messages()) {
-            print_finding_location(e.first_file, e.first_line);
+            print_finding_location(usage_list_message(pattern), e.first_file, e.first_line);
             if (dummy)
                 std::fprintf(out, "dummy argument %s %s in module %s", e.name, phrase, module_name);
             else
                 std::fprintf(out, "variable %s %s in module %s", e.name, phrase, module_name);
+            end_finding_line();
             continue;
         }
         if (!shown) std::fprintf(out, "\nVariables %s in module %s:\n", phrase, module_name);

@@ -23,7 +23,7 @@ void literal_primary(Token &t, TypeCode type) {
 }
 
 void hollerith_portability(const Token &t) {
-    if (settings.portability) report_warning(t.line, t.col, "hollerith constant may not be portable");
+    if (settings.portability) report_message(MessageId::hollerith_not_portable, t.line, t.col);
 }
 
 void label_value(Token &t) {
@@ -55,35 +55,35 @@ void divide(const Token &left, const Token &op, const Token &right, Token &resul
     // The divisor's properties are read before the result is written.
     bool constant_divisor = (right.subclass & constant) != 0;
     binary_expr_type(left, op, right, result);
-    if (settings.division && !constant_divisor) report_warning(op.line, op.col, "Possible division by zero");
+    if (settings.division && !constant_divisor) report_message(MessageId::possible_division_by_zero, op.line, op.col);
 }
 
 void const_expression(const Token &e) {
     int type = e.tclass & 0xF;
     if (!(e.subclass & constant))
-        report_error(e.line, e.col, "constant expression expected");
+        report_message(MessageId::constant_expression_expected, e.line, e.col);
     else if (type == type_undf || type > type_char)
-        report_error(e.line, e.col, "arithmetic, char, or logical expression expected");
+        report_message(MessageId::computational_expression_expected, e.line, e.col);
 }
 
 void int_expression(const Token &e) {
     use_if_name(e);
-    if ((e.tclass & 0xF) != type_intg) report_error(e.line, e.col, "expression must be integer type");
+    if ((e.tclass & 0xF) != type_intg) report_message(MessageId::integer_type_required, e.line, e.col);
 }
 
 void do_bound_expression(const Token &e) {
     use_if_name(e);
     int type = e.tclass & 0xF;
     if (type != type_intg && type != type_real && type != type_dble)
-        report_error(e.line, e.col, "expression must be integer, real, or double precision type");
+        report_message(MessageId::numeric_type_required, e.line, e.col);
 }
 
 void int_const_expression(const Token &e) {
     use_if_name(e);
     if (!(e.subclass & constant))
-        report_error(e.line, e.col, "constant expression expected");
+        report_message(MessageId::constant_expression_expected, e.line, e.col);
     else if ((e.tclass & 0xF) != type_intg)
-        report_error(e.line, e.col, "integer expression expected");
+        report_message(MessageId::integer_expression_expected, e.line, e.col);
 }
 
 // The bound's value when it is an integer constant, else 0; the constant bit
@@ -91,7 +91,7 @@ void int_const_expression(const Token &e) {
 void dim_expression(const Token &e, Token &result) {
     use_if_name(e);
     bool integer = (e.tclass & 0xF) == type_intg;
-    if (!integer) report_error(e.line, e.col, "integer dimension expected");
+    if (!integer) report_message(MessageId::integer_dimension_expected, e.line, e.col);
     bool known = integer && (e.subclass & constant);
     result.value.integer = known ? constant_value(e) : 0;
     if (!known) result.subclass = static_cast<uint16_t>(result.subclass & ~constant);

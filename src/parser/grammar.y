@@ -68,10 +68,10 @@ static int next_token() {
 // have one slot more than the depth limit, because the check for a full
 // stack comes after the new state has been stored.
 #define YYINITDEPTH (parser_depth + 1)
-static void yystack_overflow() { report_error_here("yacc stack overflow"); }
+static void yystack_overflow() { report_message_here(MessageId::parser_stack_overflow); }
 
 // The generated parser calls this only for a syntax error.
-static void yyerror(const char *) { report_error_here("syntax error"); }
+static void yyerror(const char *) { report_message_here(MessageId::syntax_error); }
 }
 
 // The parse loop is this project's own (see skeleton.m4).

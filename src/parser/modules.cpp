@@ -45,9 +45,8 @@ void discard_unfinished_statement() {
 
 void start_module(Token *t) {
     if (statements.stmt_order >= 1) {
-        report_error(t != nullptr ? t->line : reader.curr_line, col_whole_statement,
-                     "missing END statement inserted");
-        append_message(t != nullptr ? "prior to statement" : "at end of file");
+        report_message(MessageId::missing_end_inserted, t != nullptr ? t->line : reader.curr_line,
+                       col_whole_statement, {t != nullptr ? "prior to statement" : "at end of file"});
         finish_module(t);
         // The module is closed as if its END had been there.
         restart_flow();
@@ -58,8 +57,7 @@ void start_module(Token *t) {
 void finish_module(const Token *t) {
     if (modules.module_slot != -1) {
         if (statements.exec_count == 0 && modules.module_kind != type_data)
-            report_warning(t != nullptr ? t->line : reader.curr_line, col_whole_statement,
-                           "Module contains no executable statements");
+            report_message(MessageId::no_executable_statements, t != nullptr ? t->line : reader.curr_line, col_whole_statement);
         if (settings.list && t != nullptr) list_up_to(t->line);
         assert(module_wrap_up.transfer != nullptr && module_wrap_up.report != nullptr);
         module_wrap_up.transfer(modules.module_slot);
@@ -113,7 +111,7 @@ void finish_end_statement(Token &stmt, const Token &end_keyword) {
 }
 
 void include_statement(const Token &keyword, const Token &name) {
-    if (settings.f77) report_nonstandard(keyword.line, keyword.col);
+    if (settings.f77) report_message(MessageId::nonstandard_syntax, keyword.line, keyword.col);
     if (name.value.text != nullptr) open_include_file(name.value.text);
 }
 

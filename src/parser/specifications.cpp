@@ -22,14 +22,14 @@ void type_keyword(uint16_t type) {
 // is nonstandard.
 void arithmetic_length(const Token &length) {
     if (specs.decl_type == type_real && length.value.integer == 8) specs.decl_type = type_dble;
-    if (settings.f77) report_nonstandard(length.line, length.col);
+    if (settings.f77) report_message(MessageId::nonstandard_syntax, length.line, length.col);
 }
 
 // The letter ranges have taken effect already; a conflict is only reported.
 void finish_implicit(const Token &keyword) {
     scanner.implicit_context = false;
     if (specs.implicit_none_seen)
-        report_error(keyword.line, keyword.col, "conflicts with IMPLICIT NONE");
+        report_message(MessageId::conflicts_with_implicit_none, keyword.line, keyword.col);
     else
         specs.implicit_seen = true;
 }
@@ -37,14 +37,14 @@ void finish_implicit(const Token &keyword) {
 void implicit_single_name(const Token &keyword, const Token &name) {
     scanner.implicit_context = false;
     if (std::strcmp(slot_name(static_cast<uint16_t>(name.value.integer)), "NONE") != 0) {
-        report_error(name.line, name.col, "unknown keyword -- ignored");
+        report_message(MessageId::implicit_keyword_ignored, name.line, name.col);
         return;
     }
     if (specs.implicit_seen) {
-        report_error(keyword.line, keyword.col, "conflicts with IMPLICIT statement");
+        report_message(MessageId::conflicts_with_implicit, keyword.line, keyword.col);
         return;
     }
-    if (settings.f77) report_nonstandard(name.line, name.col);
+    if (settings.f77) report_message(MessageId::nonstandard_syntax, name.line, name.col);
     specs.implicit_none_seen = true;
 }
 
@@ -67,7 +67,7 @@ void start_common_list(Token &list, const Token &item) {
 
 // Items of one block need commas between them; the block names do not.
 void extend_common_list(Token &list, const Token &head, const Token &item) {
-    if (!(head.subclass & trailing_comma)) report_error(head.line, head.col, "missing comma");
+    if (!(head.subclass & trailing_comma)) report_message(MessageId::missing_comma, head.line, head.col);
     take_list_end(list, item);
     list.link = add_to_token_list(head.link, item);
 }
@@ -80,7 +80,7 @@ void take_list_end(Token &result, const Token &list) {
 }
 
 void check_trailing_comma(const Token &list) {
-    if (list.subclass & trailing_comma) report_error(list.line, list.col, "trailing comma");
+    if (list.subclass & trailing_comma) report_message(MessageId::trailing_comma, list.line, list.col);
 }
 
 void finish_blank_common(Token &stmt, const Token &blank_list, const Token &last_list) {

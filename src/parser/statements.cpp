@@ -47,7 +47,7 @@ void count_executable() {
 void check_order(StatementGroup group, const Token &stmt) {
     const OrderRule &rule = order_rules[group];
     if (statements.stmt_order > rule.last_allowed) {
-        report_error(stmt.line, col_whole_statement, "Statement out of order.");
+        report_message(MessageId::statement_out_of_order, stmt.line, col_whole_statement);
         return;
     }
     if (rule.exact || statements.stmt_order < rule.raise_to) statements.stmt_order = rule.raise_to;
@@ -89,7 +89,7 @@ void erroneous_statement(Token &stmt) {
 void finish_unlabelled_statement(const Token &stmt) {
     if (!statements.is_executable) return;
     if (statements.prev_unconditional_transfer)
-        report_error(stmt.line, col_whole_statement, "No path to this statement");
+        report_message(MessageId::no_path_to_statement, stmt.line, col_whole_statement);
     statements.prev_unconditional_transfer = statements.unconditional_transfer;
 }
 
@@ -113,7 +113,7 @@ void end_condition(const Token &condition) {
 }
 
 void nonstandard_if_f77(const Token &t) {
-    if (settings.f77) report_nonstandard(t.line, t.col);
+    if (settings.f77) report_message(MessageId::nonstandard_syntax, t.line, t.col);
 }
 
 void element_lvalue(const Token &name, Token &list, Token &result) {
@@ -123,7 +123,7 @@ void element_lvalue(const Token &name, Token &list, Token &result) {
         result.subclass = static_cast<uint16_t>(name.subclass & ~whole_array);
         return;
     }
-    if (statements.stmt_order > 4) report_error(name.line, col_whole_statement, "statement out of order");
+    if (statements.stmt_order > 4) report_message(MessageId::statement_function_out_of_order, name.line, col_whole_statement);
     declare_statement_function(name, list);
     primary_type(name, result);
     trace_arglist("stmt function", list);

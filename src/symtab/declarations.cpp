@@ -12,9 +12,8 @@
 
 namespace {
 
-void report_with_name(const Token &at, const char *text, const char *name) {
-    report_error(at.line, at.col, text);
-    append_message(name);
+void report_with_name(const Token &at, MessageId id, const char *name) {
+    report_message(id, at.line, at.col, {name});
 }
 
 // The entry of an EXTERNAL or INTRINSIC name, made a procedure.
@@ -37,14 +36,11 @@ void declare_type(const Token &name, TypeCode type) {
         unsigned r = e->intrinsic->result_type;
         bool accepted = r == type_genr ? (e->intrinsic->arg_types >> type) & 1 : type == r;
         if (!accepted) {
-            report_warning(name.line, name.col, "Declared type ");
-            append_message(type_names[type]);
-            append_message(" is invalid for intrinsic function: ");
-            append_message(e->name);
+            report_message(MessageId::invalid_type_for_intrinsic, name.line, name.col, {type_names[type], e->name});
         }
     }
     if (e->type != type_undf)
-        report_with_name(name, "Symbol redeclared: ", e->name);
+        report_with_name(name, MessageId::symbol_redeclared, e->name);
     else
         e->type = type;
 }
@@ -56,12 +52,12 @@ void declare_array(const Token &name, const Token &dimensions) {
     } else if (e->storage_class != class_variable || has_flag(*e, sym::entry)) {
         // The module's own name and its ENTRY names carry the definition;
         // a dimension would take its place.
-        report_with_name(name, "Entity cannot be dimensioned: ", e->name);
+        report_with_name(name, MessageId::cannot_be_dimensioned, e->name);
         return;
     }
     e->flags |= sym::array;
     if (e->info != 0)
-        report_error(name.line, name.col, "Array redimensioned");
+        report_message(MessageId::array_redimensioned, name.line, name.col);
     else
         e->info = static_cast<uint32_t>(dimensions.tclass & 0xF) + 16u * static_cast<uint16_t>(dimensions.subclass);
 }
@@ -96,9 +92,9 @@ void declare_common_item(const Token &name) {
     if (e == nullptr) {
         e = install_local(token_slot(name), type_undf, class_variable, name.line);
     } else if (has_flag(*e, sym::in_common)) {
-        report_error(name.line, name.col, "Variable cannot be in two different common blocks");
+        report_message(MessageId::in_two_common_blocks, name.line, name.col);
     } else if (e->flags & (sym::entry | sym::parameter | sym::argument | sym::external | sym::intrinsic)) {
-        report_error(name.line, name.col, "Item cannot be placed in common");
+        report_message(MessageId::cannot_be_in_common, name.line, name.col);
     }
     through_ring(e, [](LocalSymbol &p) { p.flags |= sym::in_common; });
 }
@@ -108,7 +104,7 @@ void equivalence_pair(const Token &a, const Token &b) {
     LocalSymbol *eb = local_entry_or_new(b);
     const uint16_t forbidden = sym::parameter | sym::entry | sym::argument | sym::external;
     if (ea == eb || (ea->flags & forbidden) || (eb->flags & forbidden)) {
-        report_error(a.line, a.col, "illegal to equivalence these");
+        report_message(MessageId::illegal_equivalence, a.line, a.col);
         return;
     }
     bool joined = false;
@@ -150,7 +146,7 @@ void declare_external(const Token &name) {
     if (own_entry_declared(name)) return;
     LocalSymbol *e = procedure_entry(name);
     if (has_flag(*e, sym::intrinsic)) {
-        report_with_name(name, "Cannot declare same subprogram both intrinsic and external:", e->name);
+        report_with_name(name, MessageId::intrinsic_and_external, e->name);
     } else {
         e->flags |= sym::external;
         if (!has_flag(*e, sym::argument)) {
@@ -168,16 +164,14 @@ void declare_intrinsic(const Token &name) {
     // function keeps its definition, which it would lose as a procedure.
     LocalSymbol *e = local_entry(token_slot(name));
     if (e != nullptr && has_flag(*e, sym::external)) {
-        report_with_name(name, "Cannot declare same subprogram both intrinsic and external:", e->name);
+        report_with_name(name, MessageId::intrinsic_and_external, e->name);
         e->flags |= sym::declared_external;
         return;
     }
     e = procedure_entry(name);
     const IntrinsicFunction *row = find_intrinsic(e->name);
     if (row == nullptr) {
-        report_warning(name.line, name.col, "Unknown intrinsic function: ");
-        append_message(e->name);
-        append_message("\nTreated as if user-defined");
+        report_message(MessageId::unknown_intrinsic, name.line, name.col, {e->name});
         declare_external(name);
         return;
     }

@@ -151,8 +151,7 @@ void check_intrinsic_args(const Token *list, const IntrinsicFunction &row, const
     uint32_t count = list != nullptr ? list_length(list->link) : 0;
     if (!count_fits(row.arg_count, count)) {
         const Token &at = list != nullptr ? *list : name;
-        report_error(at.line, at.col, "intrinsic function used with wrong number of arguments: ");
-        append_message(slot_name(token_slot(name)));
+        report_message(MessageId::intrinsic_argument_count, at.line, at.col, {slot_name(token_slot(name))});
     }
     if (list == nullptr) return;
     unsigned first_type = 0;
@@ -162,7 +161,7 @@ void check_intrinsic_args(const Token *list, const IntrinsicFunction &row, const
         unsigned type = type_of_class(t->tclass);
         if (visited == 0) first_type = type;
         if (!(row.arg_types & (1u << type)))
-            report_error(t->line, t->col, "illegal argument data type for intrinsic function");
-        if (type != first_type) report_error(t->line, t->col, "intrinsic function argument data types differ");
+            report_message(MessageId::intrinsic_argument_type, t->line, t->col);
+        if (type != first_type) report_message(MessageId::intrinsic_argument_types_differ, t->line, t->col);
     }
 }

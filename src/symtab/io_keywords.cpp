@@ -91,19 +91,16 @@ void check_io_control(const Token &keyword, const Token &value, int16_t statemen
     const IoKeyword &row = io_keyword_table[find_io_keyword(text)];
 
     if (row.flags & nonstandard) {
-        if (settings.f77) report_nonstandard(keyword.line, keyword.col);
-        if (row.name == nullptr) {
-            if (settings.f77)
-                append_message(": unrecognized keyword");
-            else
-                report_warning(keyword.line, keyword.col, "Unrecognized keyword");
-            append_message(text);
-            append_message("--\n  Lintaro may process incorrectly");
-        }
+        if (row.name == nullptr)
+            report_message(settings.f77 ? MessageId::nonstandard_unrecognized_io_keyword
+                                        : MessageId::unrecognized_io_keyword,
+                           keyword.line, keyword.col, {text});
+        else if (settings.f77)
+            report_message(MessageId::nonstandard_syntax, keyword.line, keyword.col);
     }
     if ((row.values & label_value) && v == intg_value && (value.subclass & literal)) v = label_value;
-    if (!(row.statements & c)) report_error(keyword.line, keyword.col, "keyword illegal in this context");
-    if (!(row.values & v)) report_error(value.line, value.col, "control specifier is incorrect type");
+    if (!(row.statements & c)) report_message(MessageId::io_keyword_out_of_context, keyword.line, keyword.col);
+    if (!(row.values & v)) report_message(MessageId::control_specifier_type, value.line, value.col);
 
     bool read, written;
     if (statement == tok_WRITE && row.values == unit_values && v == char_value) {
@@ -122,6 +119,6 @@ void check_io_control(const Token &keyword, const Token &value, int16_t statemen
         if (is_name)
             mark_set(value);
         else
-            report_error(value.line, value.col, "variable required");
+            report_message(MessageId::io_variable_required, value.line, value.col);
     }
 }

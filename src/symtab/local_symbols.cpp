@@ -120,7 +120,7 @@ TypeCode symbol_type(const LocalSymbol &e) {
 }
 
 void set_implicit_range(TypeCode type, int first, int last) {
-    if (last < first) report_error_here("IMPLICIT range must be in alphabetical order");
+    if (last < first) report_message_here(MessageId::implicit_range_order);
     for (int c = first; c <= last; c++)
         if (c >= 'A' && c <= 'Z') symbols.implicit_type[c - 'A'] = type;
 }
@@ -135,8 +135,7 @@ void use_entry(LocalSymbol &p) {
 void check_label_variable(const Token &name) {
     LocalSymbol *e = local_entry(token_slot(name));
     if (e != nullptr && symbol_type(*e) != type_intg) {
-        report_error(name.line, name.col, "Variable must be an integer: ");
-        append_message(slot_name(token_slot(name)));
+        report_message(MessageId::must_be_integer, name.line, name.col, {slot_name(token_slot(name))});
     }
 }
 
@@ -171,7 +170,7 @@ void use_label_variable(const Token &name) {
 void use_parameter(const Token &name) {
     LocalSymbol *e = local_entry_or_new(name);
     if (!has_flag(*e, sym::parameter)) {
-        report_error(name.line, name.col, "must be a parameter");
+        report_message(MessageId::must_be_parameter, name.line, name.col);
         e->flags |= sym::parameter;
     }
     use_entry(*e);
@@ -191,7 +190,7 @@ int16_t constant_value(const Token &t) {
         LocalSymbol *e = local_entry(token_slot(t));
         if (e != nullptr && has_flag(*e, sym::parameter)) return static_cast<int16_t>(e->info & 0xFFFF);
     }
-    report_error(t.line, t.col, "constant expression required");
+    report_message(MessageId::constant_expression_required, t.line, t.col);
     return 0;
 }
 
@@ -205,9 +204,7 @@ void check_subscripts(const Token &name, const Token &subscripts) {
     if (list_length(subscripts.link) != dimension_count(e->info)) {
         // An empty list has no position of its own: the message goes at the name.
         const Token &at = subscripts.link != 0 ? subscripts : name;
-        report_error(at.line, at.col, "array");
-        append_message(e->name);
-        append_message("referenced with wrong no. of subscripts");
+        report_message(MessageId::wrong_number_of_subscripts, at.line, at.col, {e->name});
     }
 }
 

@@ -67,7 +67,7 @@ void declare_entry(const Token &name, const Token *list, int16_t module_slot) {
     if (m == type_subr) {
         declare_subprogram(type_subr, name, list);
     } else if (m == type_comm || m == type_prog || m == type_data) {
-        report_error(name.line, col_whole_statement, "You cannot have an entry statement here");
+        report_message(MessageId::entry_not_allowed, name.line, col_whole_statement);
     } else {
         declare_subprogram(type_undf, name, list);
     }
@@ -77,14 +77,13 @@ void check_return(int16_t module_slot, const Token &stmt) {
     TypeCode m = module_type(module_slot);
     if (m == type_subr) return;
     if (m == type_prog || m == type_data) {
-        if (stmt.tclass == tok_RETURN) report_error(stmt.line, stmt.col, "You cannot have a RETURN statement here!");
+        if (stmt.tclass == tok_RETURN) report_message(MessageId::return_not_allowed, stmt.line, stmt.col);
         return;
     }
     for (uint32_t i = 0; i < symbols.local.count; i++) {
         const LocalSymbol &e = symbols.local[i];
         if (e.storage_class == class_variable && has_flag(e, sym::entry) && !has_flag(e, sym::set)) {
-            report_warning(stmt.line, stmt.col, e.name);
-            append_message("not set when RETURN encountered");
+            report_message(MessageId::not_set_at_return, stmt.line, stmt.col, {e.name});
         }
     }
 }
@@ -96,8 +95,7 @@ void declare_statement_function(const Token &name, Token &list) {
         // The module's own name, an ENTRY name or a procedure the module
         // already references keeps what it is: taking it for a statement
         // function would lose the records its global entry stands on.
-        report_error(name.line, name.col, "Symbol redeclared: ");
-        append_message(e->name);
+        report_message(MessageId::symbol_redeclared, name.line, name.col, {e->name});
         list.link = reverse_list(list.link);
         return;
     }
@@ -178,10 +176,10 @@ void check_stmt_function_args(LocalSymbol &e, const Token &name, Token *list) {
         actuals = list->link;
     }
     if (list_length(dummies) != list_length(actuals))
-        report_error(name.line, name.col, "function invoked with incorrect number of arguments");
+        report_message(MessageId::statement_function_argument_count, name.line, name.col);
     const Token *d = linked_token(dummies), *a = linked_token(actuals);
     for (; d != nullptr && a != nullptr; d = linked_token(d->link), a = linked_token(a->link))
-        if (a->tclass != d->tclass) report_error(a->line, a->col, "function argument is of incorrect datatype");
+        if (a->tclass != d->tclass) report_message(MessageId::statement_function_argument_type, a->line, a->col);
 }
 
 void mark_passed_argument(const Token &arg) {

@@ -140,9 +140,9 @@ void binary_expr_type(const Token &left, const Token &op, const Token &right, To
     int lt = type_of(left), rt = type_of(right);
     int d = 0;
     if (lt > 7) {
-        report_error(left.line, left.col, "noncomputational primary in expression");
+        report_message(MessageId::noncomputational_primary, left.line, left.col);
     } else if (rt > 7) {
-        report_error(right.line, right.col, "noncomputational primary in expression");
+        report_message(MessageId::noncomputational_primary, right.line, right.col);
     } else {
         int g;
         switch (op.tclass) {
@@ -160,15 +160,15 @@ void binary_expr_type(const Token &left, const Token &op, const Token &right, To
             break;
         case tok_concat: g = (lt == type_char && rt == type_char) ? type_char : 0; break;
         default:
-            report_error(op.line, op.col, "oops--operator unknown: type not propagated");
+            report_message(MessageId::operator_unknown, op.line, op.col);
             g = lt;
         }
         d = g;
         if (lt != 0 && rt != 0) {
             if (g == 0) {
-                report_error(op.line, op.col, "type mismatch in expression");
+                report_message(MessageId::type_mismatch_in_expression, op.line, op.col);
             } else if (g < 0) {
-                report_warning(op.line, op.col, "nonstandard type combination in expression");
+                report_message(MessageId::nonstandard_combination_in_expression, op.line, op.col);
                 d = -g;
             }
         }
@@ -185,17 +185,17 @@ void binary_expr_type(const Token &left, const Token &op, const Token &right, To
         int e = d;
         if (d == type_logl && lt <= 7 && rt <= 7) e = arith_table[lt][rt];
         if (op.tclass == tok_power && (r.subclass & int_quotient)) {
-            report_warning(op.line, op.col, "integer quotient expr used in exponent");
+            report_message(MessageId::integer_quotient_in_exponent, op.line, op.col);
             if (!(l.subclass & int_quotient)) result.subclass &= static_cast<uint16_t>(~int_quotient);
         } else if (is_real_kind(e)) {
-            report_warning(op.line, op.col, "integer quotient expr converted to real");
+            report_message(MessageId::integer_quotient_to_real, op.line, op.col);
         }
     }
     mark_if_name(l);
     mark_if_name(r);
     if ((result.subclass & constant) && d == type_intg) {
         int16_t lv = constant_value(l), rv = constant_value(r);
-        if (op.tclass == '/' && rv == 0) report_error(r.line, r.col, "division by zero attempted");
+        if (op.tclass == '/' && rv == 0) report_message(MessageId::division_by_zero, r.line, r.col);
         result.value.integer = fold_integer(op.tclass, lv, rv);
     }
 }
@@ -204,21 +204,21 @@ void unary_expr_type(const Token &op, const Token &operand, Token &result) {
     int t = type_of(operand);
     int e = 0;
     if (t > 7) {
-        report_error(operand.line, operand.col, "noncomputational primary in expression");
+        report_message(MessageId::noncomputational_primary, operand.line, operand.col);
     } else {
         switch (op.tclass) {
         case '+':
         case '-': e = arith_table[t][t]; break;
         case tok_not: e = t == type_logl ? type_logl : t == type_intg ? -type_intg : 0; break;
         default:
-            report_error(op.line, op.col, "oops: unary operator type not propagated");
+            report_message(MessageId::unary_operator_unknown, op.line, op.col);
             e = t;
         }
         if (t != 0) {
             if (e == 0) {
-                report_error(op.line, op.col, "type mismatch in expression");
+                report_message(MessageId::type_mismatch_in_expression, op.line, op.col);
             } else if (e < 0) {
-                report_warning(op.line, op.col, "nonstandard type usage in expression");
+                report_message(MessageId::nonstandard_usage_in_expression, op.line, op.col);
                 e = -e;
             }
         }
@@ -245,26 +245,24 @@ void assignment_type(const Token &left, const Token &eq, const Token &right) {
     int lt = type_of(left), rt = type_of(right);
     int b = 0;
     if (lt > 7) {
-        report_error(left.line, left.col, "noncomputational primary in expression");
+        report_message(MessageId::noncomputational_primary, left.line, left.col);
     } else if (rt > 7) {
-        report_error(right.line, right.col, "noncomputational primary in expression");
+        report_message(MessageId::noncomputational_primary, right.line, right.col);
     } else {
         b = assignment_table[lt][rt];
         if (lt != 0 && rt != 0) {
             if (b == 0) {
-                report_error(eq.line, eq.col, "type mismatch in assignment statement");
+                report_message(MessageId::type_mismatch_in_assignment, eq.line, eq.col);
             } else if (b < 0) {
-                report_warning(eq.line, eq.col, "nonstandard type combination in assignment statement");
+                report_message(MessageId::nonstandard_combination_in_assignment, eq.line, eq.col);
                 b = -b;
             } else if (b < rt) {
-                report_warning(eq.line, eq.col, type_names[rt]);
-                append_message("truncated to");
-                append_message(type_names[b]);
+                report_message(MessageId::truncated_in_assignment, eq.line, eq.col, {type_names[rt], type_names[b]});
             }
         }
     }
     if ((right.subclass & int_quotient) && is_real_kind(b))
-        report_warning(eq.line, eq.col, "integer quotient expr converted to real");
+        report_message(MessageId::integer_quotient_to_real, eq.line, eq.col);
     mark_if_name(right);
     mark_set(left);
 }

@@ -2,6 +2,7 @@
 // texts stay on their line, and which report lines count as findings.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "context/messages.h"
@@ -39,68 +40,74 @@ struct OneLine : ::testing::Test {
     }
 };
 
-TEST_F(OneLine, PlaceAndKindOfEachMessage) {
+TEST_F(OneLine, PlaceKindAndCodeOfEachMessage) {
     struct Case {
+        MessageId id;
         uint16_t line, col;
-        const char *kind;
         const char *printed;
     } cases[] = {
-        {12, 9, "Error", "\nmain.f:12:9: error: text"},
-        {12, 1, "Warning", "\nmain.f:12:1: warning: text"},
-        {12, 9, "Nonportable usage", "\nmain.f:12:9: warning: text"},
+        {MessageId::syntax_error, 12, 9, "\nmain.f:12:9: error: syntax error [S001]"},
+        {MessageId::continuation_after_comment, 12, 1,
+         "\nmain.f:12:1: warning: Continuation follows comment or blank line [S011]"},
+        {MessageId::nonstandard_syntax, 12, 9, "\nmain.f:12:9: warning: Nonstandard syntax [P001]"},
         // A whole statement has no column; the current one is the reader's.
-        {12, col_whole_statement, "Error", "\nmain.f:12: error: text"},
-        {12, col_current_statement, "Warning", "\nmain.f:7: warning: text"},
+        {MessageId::no_path_to_statement, 12, col_whole_statement,
+         "\nmain.f:12: error: No path to this statement [U001]"},
+        {MessageId::possible_division_by_zero, 12, col_current_statement,
+         "\nmain.f:7: warning: Possible division by zero [T013]"},
     };
     for (const Case &c : cases) {
-        print_message(c.line, c.col, "text", c.kind);
-        EXPECT_EQ(report.take(), c.printed) << c.kind << " col " << c.col;
+        report_message(c.id, c.line, c.col);
+        EXPECT_EQ(report.take(), c.printed) << c.printed;
     }
 }
 
 // Inside an include file the message names that file in its FILE part,
-// with no " file" suffix; the counters work as in the classic style.
+// with no " file" suffix; the counters follow the row's severity.
 TEST_F(OneLine, IncludeFileNamesItselfAndCountsStay) {
     current_file_name = "defs.inc";
     include_depth = 1;
-    report_error(3, 14, "syntax error");
-    report_nonportable(4, col_whole_statement, "hollerith");
-    EXPECT_EQ(report.take(), "\ndefs.inc:3:14: error: syntax error\ndefs.inc:4: warning: hollerith");
+    report_message(MessageId::syntax_error, 3, 14);
+    report_message(MessageId::hollerith_not_portable, 4, col_whole_statement);
+    EXPECT_EQ(report.take(), "\ndefs.inc:3:14: error: syntax error [S001]"
+                             "\ndefs.inc:4: warning: hollerith constant may not be portable [P004]");
     EXPECT_EQ(run.error_count, 1u);
     EXPECT_EQ(run.warning_count, 1u);
     EXPECT_EQ(run.findings, 2u);
 }
 
 // A line break with the blanks around it becomes one blank; other blanks
-// stay as they are; a break at the very end is dropped.
-TEST_F(OneLine, AppendedTextsStayOnTheLine) {
+// stay as they are; a break at the very end is dropped, before the code.
+TEST_F(OneLine, DetailsAndBreaksStayOnTheLine) {
     struct Case {
-        const char *message, *appended, *printed;
+        MessageId id;
+        std::initializer_list<const char *> details;
+        const char *printed;
     } cases[] = {
-        {"Unknown intrinsic function: ", "\nTreated as if user-defined",
-         "\nmain.f:2:5: warning: Unknown intrinsic function:  FOO Treated as if user-defined"},
-        {"Unrecognized keyword", "--\n  Lintaro may process incorrectly",
-         "\nmain.f:2:5: warning: Unrecognized keyword FOO -- Lintaro may process incorrectly"},
-        {"Zero-length string not allowed\n", "tail\n", "\nmain.f:2:5: warning: Zero-length string not allowed FOO tail"},
-        {"two  blanks", "a  b\n", "\nmain.f:2:5: warning: two  blanks FOO a  b"},
+        {MessageId::unknown_intrinsic, {"FOO"},
+         "\nmain.f:2:5: warning: Unknown intrinsic function:  FOO Treated as if user-defined [I001]"},
+        {MessageId::unrecognized_io_keyword, {"FOO"},
+         "\nmain.f:2:5: warning: Unrecognized keyword FOO -- Lintaro may process incorrectly [I006]"},
+        {MessageId::zero_length_string, {}, "\nmain.f:2:5: warning: Zero-length string not allowed [S003]"},
+        {MessageId::truncated_in_assignment, {"a  b\n", "c"}, "\nmain.f:2:5: warning: a  b truncated to c [T012]"},
+        {MessageId::must_be_integer, {"K\n"}, "\nmain.f:2:5: error: Variable must be an integer:  K [D010]"},
     };
     for (const Case &c : cases) {
-        report_warning(2, 5, c.message);
-        append_message("FOO");
-        append_message(c.appended);
-        EXPECT_EQ(report.take(), c.printed) << c.appended;
+        report_message(c.id, 2, 5, c.details);
+        EXPECT_EQ(report.take(), c.printed) << c.printed;
     }
 }
 
 TEST_F(OneLine, ClassicStyleIsUntouched) {
     settings.messages = nullptr;
-    report_warning(2, col_whole_statement, "Unknown intrinsic function: ");
-    append_message("FOO");
-    append_message("\nTreated as if user-defined");
+    report_message(MessageId::unknown_intrinsic, 2, col_whole_statement, {"FOO"});
     EXPECT_EQ(report.take(), "\nWarning near line 2: Unknown intrinsic function:  FOO \nTreated as if user-defined");
     settings.messages = "other";
-    report_error(5, col_current_statement, "x");
-    EXPECT_EQ(report.take(), "\nError near line 7: x");
+    report_message(MessageId::syntax_error, 5, col_current_statement);
+    EXPECT_EQ(report.take(), "\nError near line 7: syntax error");
+    include_depth = 1;
+    report_message(MessageId::symbol_redeclared, 5, 3, {"X"});
+    EXPECT_EQ(report.take(), "\nError near line 5 col 3 file main.f: Symbol redeclared:  X");
 }
 
 // Each name of an end-of-module list is a finding in either style, and in
@@ -118,8 +125,8 @@ TEST_F(OneLine, ModuleListEntriesAreFindings) {
         EXPECT_EQ(run.findings, 2u) << style;
         std::string text = report.take();
         if (std::string(style) == "oneline")
-            EXPECT_EQ(text, "\nmain.f:3: warning: variable K declared but never referenced in module S"
-                            "\nmain.f:5: warning: variable J set but never used in module S");
+            EXPECT_EQ(text, "\nmain.f:3: warning: variable K declared but never referenced in module S [U003]"
+                            "\nmain.f:5: warning: variable J set but never used in module S [U004]");
         else
             EXPECT_NE(text.find("Variables set but never used in module S:"), std::string::npos);
     }
@@ -134,7 +141,7 @@ TEST_F(OneLine, UnplacedFindingsAndTheInternalNote) {
     EXPECT_EQ(run.findings, 1u);
     check_subprograms();
     EXPECT_EQ(run.findings, 1u);
-    EXPECT_EQ(report.take(), "\nlintaro: warning: common block NOWHERE never defined"
+    EXPECT_EQ(report.take(), "\nlintaro: warning: common block NOWHERE never defined [C005]"
                              "\nOops--global symbol GHOST has no argument lists");
 }
 
