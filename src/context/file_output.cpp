@@ -104,6 +104,7 @@ void check_stream(FILE *stream, const char *name, bool closing) {
 void project_failure(const char *reason) {
     std::fprintf(stderr, "Cannot write project file %s: %s\n", pending.name, reason);
     outputs.failed = true;
+    report_file_message(MessageId::cannot_write_project_file, pending.name, {pending.name, reason});
 }
 
 void forget_project() {

@@ -16,25 +16,6 @@ namespace {
 
 bool is_layout_blank(char c) { return c == ' ' || c == '\n'; }
 
-// Prints the text on the current line: a run of blanks holding a line
-// break becomes one blank, and one at the very end is dropped, since the
-// next report line brings its own break.
-void print_on_one_line(FILE *out, const char *text) {
-    for (const char *p = text; *p != '\0';) {
-        if (!is_layout_blank(*p)) {
-            std::fputc(*p++, out);
-            continue;
-        }
-        const char *run_start = p;
-        bool breaks = false;
-        for (; is_layout_blank(*p); p++) breaks = breaks || *p == '\n';
-        if (!breaks)
-            std::fwrite(run_start, 1, static_cast<size_t>(p - run_start), out);
-        else if (*p != '\0')
-            std::fputc(' ', out);
-    }
-}
-
 // FILE:LINE:COL: KIND: TEXT [CODE], the form editors and CI read. The
 // listing, if on, is brought up to the line first so the message still
 // follows it.
@@ -46,7 +27,7 @@ void print_one_line_finding(const Finding &f) {
         std::fprintf(out, "\n%s:%u:%d: %s: ", f.file, f.line, f.col, kind_word);
     else
         std::fprintf(out, "\n%s:%u: %s: ", f.file, f.line, kind_word);
-    print_on_one_line(out, f.text.c_str());
+    std::fputs(one_line_text(f.text).c_str(), out);
     std::fprintf(out, " [%s]", f.row->code);
 }
 
@@ -73,8 +54,43 @@ void print_classic_finding(const Finding &f) {
 
 }  // namespace
 
+FindingRenderer finding_renderer;
+
+std::string one_line_text(const std::string &text) {
+    std::string out;
+    for (const char *p = text.c_str(); *p != '\0';) {
+        if (!is_layout_blank(*p)) {
+            out += *p++;
+            continue;
+        }
+        const char *run_start = p;
+        bool breaks = false;
+        for (; is_layout_blank(*p); p++) breaks = breaks || *p == '\n';
+        if (!breaks)
+            out.append(run_start, static_cast<size_t>(p - run_start));
+        else if (*p != '\0')
+            out += ' ';
+    }
+    return out;
+}
+
+std::string format_text(const char *format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    int n = std::vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    std::string text(n > 0 ? static_cast<size_t>(n) : 0, '\0');
+    if (n > 0) std::vsnprintf(text.data(), text.size() + 1, format, again);
+    va_end(again);
+    return text;
+}
+
 void emit_finding(const Finding &f) {
-    if (one_line_messages())
+    if (machine_messages() && finding_renderer.render != nullptr)
+        finding_renderer.render(f);
+    else if (one_line_messages())
         print_one_line_finding(f);
     else
         print_classic_finding(f);
@@ -93,6 +109,7 @@ void report_message(MessageId id, uint16_t line, uint16_t col, std::initializer_
     if (col == col_current_statement) line = source_hooks.statement_line();
     f.line = line;
     f.col = col == col_whole_statement || col == col_current_statement ? -1 : col;
+    f.module = current_module_name;
     f.text = compose_text(row, details);
     f.in_include = include_depth > 0;
     emit_finding(f);
@@ -103,15 +120,21 @@ void report_message_here(MessageId id, std::initializer_list<const char *> detai
 }
 
 void report_include_open_failure(const char *name) {
-    if (!one_line_messages()) return;
+    if (!findings_as_records()) return;
     // A finding of the run for -status; the file's totals count syntax
     // errors and warnings only, so it is not one of its errors.
     run.findings++;
+    const CatalogueRow &row = catalogue_row(MessageId::include_not_opened);
     const uint16_t line = source_hooks.statement_line();
-    if (settings.list) source_hooks.list_up_to(line);
     const char *file = current_file_name != nullptr ? current_file_name : "";
-    std::fprintf(run.list_file, "\n%s:%u: error: error opening include file %s [%s]", file, line, name,
-                 catalogue_row(MessageId::include_not_opened).code);
+    if (machine_messages()) {
+        Finding f = report_finding(MessageId::include_not_opened, file, line, current_module_name);
+        f.text = compose_text(row, {name});
+        emit_report_finding(f);
+        return;
+    }
+    if (settings.list) source_hooks.list_up_to(line);
+    std::fprintf(run.list_file, "\n%s:%u: error: error opening include file %s [%s]", file, line, name, row.code);
 }
 
 void print_listing_line(FILE *stream, const char *text, uint16_t length, uint16_t number) {
@@ -119,27 +142,36 @@ void print_listing_line(FILE *stream, const char *text, uint16_t length, uint16_
     if (length > 0) std::fwrite(text, 1, length, stream);
 }
 
-namespace {
-// The row of the one-line finding begun and not yet ended.
-const CatalogueRow *open_finding = nullptr;
-}  // namespace
-
-void print_finding_location(MessageId id, const char *file, unsigned line) {
-    assert(open_finding == nullptr);
-    open_finding = &catalogue_row(id);
-    std::fprintf(run.list_file, "\n%s:%u: warning: ", file != nullptr ? file : "", line);
+Finding report_finding(MessageId id, const char *file, unsigned line, const char *module) {
+    Finding f{};
+    f.row = &catalogue_row(id);
+    f.file = file;
+    f.line = line;
+    f.col = -1;
+    f.module = module;
+    return f;
 }
 
-void print_unplaced_finding(MessageId id) {
-    assert(open_finding == nullptr);
-    open_finding = &catalogue_row(id);
-    std::fprintf(run.list_file, "\nlintaro: warning: ");
+void emit_report_finding(const Finding &f) {
+    if (machine_messages()) {
+        if (finding_renderer.render != nullptr) finding_renderer.render(f);
+        return;
+    }
+    const char *kind_word = f.row->severity == Severity::error ? "error" : "warning";
+    if (f.file == nullptr)
+        std::fprintf(run.list_file, "\nlintaro: %s: ", kind_word);
+    else
+        std::fprintf(run.list_file, "\n%s:%u: %s: ", f.file, f.line, kind_word);
+    std::fputs(f.text.c_str(), run.list_file);
+    std::fprintf(run.list_file, " [%s]", f.row->code);
 }
 
-void end_finding_line() {
-    assert(open_finding != nullptr);
-    std::fprintf(run.list_file, " [%s]", open_finding->code);
-    open_finding = nullptr;
+void report_file_message(MessageId id, const char *file, std::initializer_list<const char *> details,
+                         const char *text) {
+    if (!machine_messages()) return;
+    Finding f = report_finding(id, file != nullptr ? file : "", 0, nullptr);
+    f.text = text != nullptr ? std::string(text) : compose_text(*f.row, details);
+    emit_report_finding(f);
 }
 
 void print_stderr(const char *format, ...) {
@@ -151,8 +183,10 @@ void print_stderr(const char *format, ...) {
 }
 
 void report_read_error(const char *name, int err) {
-    print_stderr("Cannot read file %s: %s\n", name != nullptr ? name : "", std::strerror(err != 0 ? err : EIO));
+    const char *reason = std::strerror(err != 0 ? err : EIO);
+    print_stderr("Cannot read file %s: %s\n", name != nullptr ? name : "", reason);
     run.findings++;
+    report_file_message(MessageId::cannot_read_file, name, {name != nullptr ? name : "", reason});
 }
 
 void fatal(const char *format, ...) {
@@ -164,6 +198,7 @@ void fatal(const char *format, ...) {
     // The project file of the file being checked would be incomplete: the
     // old one stays. What the report holds so far is still written out.
     abandon_project_output();
+    if (finding_renderer.finish != nullptr) finding_renderer.finish();
     check_report_streams();
     std::exit(1);
 }

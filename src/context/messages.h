@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <vector>
 #include "context/catalogue.h"
 
 // Column values with a special meaning in a message request.
@@ -21,17 +22,25 @@ struct RelatedPlace {
 // One finding, made once and handed to the renderer of the run's format.
 struct Finding {
     const CatalogueRow *row;
-    const char *file;          // never null; an unnamed file is ""
-    unsigned line;
+    const char *file;          // "" for an unnamed file; null when the finding has no place at all
+    unsigned line;             // 0: none, the finding is about a whole file or the run
     int col;                   // -1: none, the finding is about the whole line
     const char *module;        // null while no module is known
     std::string text;          // the row's text with its details
     // The classic report names the file only inside an INCLUDE file.
     bool in_include;
-    static constexpr unsigned max_related = 2;
-    RelatedPlace related[max_related];
-    unsigned related_count;
+    std::vector<RelatedPlace> related;
 };
+
+// The renderers of the machine formats, connected by the driver at
+// start-up: render takes each finding as it is made, finish ends the
+// run's report (a format that writes the whole report at once writes it
+// then). Both are null while no renderer is connected.
+struct FindingRenderer {
+    void (*render)(const Finding &f);
+    void (*finish)();
+};
+extern FindingRenderer finding_renderer;
 
 // Renders the finding in the run's format, at the current place of the
 // report: after the listing up to its line.
@@ -50,13 +59,25 @@ void report_include_open_failure(const char *name);
 // Prints a source line as read, every byte of its length.
 void print_listing_line(FILE *stream, const char *text, uint16_t length, uint16_t number);
 
-// Begins a one-line warning of the end-of-module or end-of-run reports,
-// "FILE:LINE: warning: ", for the caller to finish with end_finding_line,
-// which adds the row's code. A missing file name prints as an empty one;
-// with none at all, the line begins with the program's name.
-void print_finding_location(MessageId id, const char *file, unsigned line);
-void print_unplaced_finding(MessageId id);
-void end_finding_line();
+// A finding of the end-of-module or end-of-run reports at the file and
+// line (a null file: no place at all), in the module (or none), its text
+// to be filled in by the caller.
+Finding report_finding(MessageId id, const char *file, unsigned line, const char *module);
+// Renders a report finding in the one-line style, "FILE:LINE: warning:
+// TEXT [CODE]" ("lintaro: warning: ..." without a place), or hands it to
+// the renderer of a machine format. The classic report prints its lists
+// and blocks itself.
+void emit_report_finding(const Finding &f);
+// A message of the run about a file (one that cannot be opened, read or
+// written), said on standard error by the caller: in a machine format it
+// is also a finding of the report, with the text given or else the row's.
+void report_file_message(MessageId id, const char *file, std::initializer_list<const char *> details,
+                         const char *text = nullptr);
+// The printf-style text of a finding.
+std::string format_text(const char *format, ...) __attribute__((format(printf, 1, 2)));
+// The text on one line: a run of blanks holding a line break becomes one
+// blank, and one at the very end is dropped.
+std::string one_line_text(const std::string &text);
 
 // Prints a problem with files or switches on standard error. The report
 // stream is flushed first so that the two read in order when they are sent

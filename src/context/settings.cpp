@@ -12,7 +12,24 @@ Settings settings;
 
 void reset_settings() { settings = Settings{}; }
 
-bool one_line_messages() { return settings.messages != nullptr && std::strcmp(settings.messages, "oneline") == 0; }
+MessageFormat message_format() {
+    const char *m = settings.messages;
+    if (m == nullptr) return MessageFormat::classic;
+    if (std::strcmp(m, "oneline") == 0) return MessageFormat::oneline;
+    if (std::strcmp(m, "json") == 0) return MessageFormat::json;
+    if (std::strcmp(m, "sarif") == 0) return MessageFormat::sarif;
+    if (std::strcmp(m, "github") == 0) return MessageFormat::github;
+    return MessageFormat::classic;
+}
+
+bool one_line_messages() { return message_format() == MessageFormat::oneline; }
+
+bool machine_messages() {
+    MessageFormat f = message_format();
+    return f == MessageFormat::json || f == MessageFormat::sarif || f == MessageFormat::github;
+}
+
+bool findings_as_records() { return message_format() != MessageFormat::classic; }
 
 namespace {
 
@@ -71,7 +88,7 @@ constexpr NumericRow numeric_table[] = {
 constexpr StringRow string_table[] = {
     {"output", &Settings::output, "output file name"},
     {"include", &Settings::include, "include file directories"},
-    {"messages", &Settings::messages, "oneline: one line a message"},
+    {"messages", &Settings::messages, "oneline, json, sarif or github"},
 };
 
 constexpr int significant_chars = 3;

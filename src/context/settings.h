@@ -34,13 +34,21 @@ struct Settings {
 
     const char *output = nullptr;
     const char *include = nullptr;   // directories searched for INCLUDE files, ':' between them
-    const char *messages = nullptr;  // "oneline": every message as FILE:LINE:COL: KIND: TEXT
+    const char *messages = nullptr;  // oneline, json, sarif or github; anything else is the classic report
     bool output_pending = false;
 };
 extern Settings settings;
 
+enum class MessageFormat : uint8_t { classic, oneline, json, sarif, github };
+MessageFormat message_format();
 // The one-line message style is in force.
 bool one_line_messages();
+// A machine format is in force: the report stream holds the findings and
+// nothing else, every position of a finding across files given.
+bool machine_messages();
+// Findings of the end-of-module and end-of-run reports are made one by one
+// as records, not printed as the classic lists: one-line or machine format.
+bool findings_as_records();
 
 void reset_settings();
 void apply_env_settings();

@@ -3,6 +3,7 @@
 
 uint16_t include_depth;
 const char *current_file_name;
+const char *current_module_name;
 
 namespace {
 

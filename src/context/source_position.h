@@ -7,6 +7,9 @@
 
 extern uint16_t include_depth;
 extern const char *current_file_name;
+// The name of the module being parsed, kept by the parser; null between
+// modules.
+extern const char *current_module_name;
 
 // Until the reader is connected, nothing is listed and every position is 0.
 struct SourceHooks {

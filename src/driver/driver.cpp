@@ -15,6 +15,7 @@
 #include "parser/parser.h"
 #include "project/project_reader.h"
 #include "project/project_writer.h"
+#include "renderers/machine_formats.h"
 #include "symtab/hashtable.h"
 #include "symtab/intrinsics.h"
 #include "symtab/local_symbols.h"
@@ -27,6 +28,7 @@ namespace {
 
 const char *const banner_text = "LINTARO Version 2.4 August 1991";
 const char *const version_text = "lintaro 2.4\n";
+const char *const version_number = "2.4";
 const char *const usage_text =
     "Usage: lintaro [switch | setting | file]...\n"
     "Check Fortran 77 source files (fixed form, default extension .f) and\n"
@@ -65,10 +67,39 @@ const char *spacing() { return run.spaced_output ? "\n" : ""; }
 
 void print_banner() {
     if (run.list_file == stdout) outputs.stdout_written = true;
+    if (machine_messages()) return;
     std::fprintf(run.list_file, "%s%s%s", spacing(), banner_text, spacing());
 }
 
-void compute_spaced_output() { run.spaced_output = settings.verbose || settings.list || settings.symtab; }
+// In a machine format the report holds the findings alone: no listing, no
+// symbol tables, no spacing.
+void compute_spaced_output() {
+    if (machine_messages()) {
+        settings.list = 0;
+        settings.symtab = 0;
+    }
+    run.spaced_output = !machine_messages() && (settings.verbose || settings.list || settings.symtab);
+}
+
+// A file that cannot be opened: said on standard error, and a finding of
+// the run.
+void report_unopened_file(const char *name, const char *reason) {
+    if (reason != nullptr)
+        print_stderr("Cannot open file %s: %s\n", name, reason);
+    else
+        print_stderr("Cannot open file %s\n", name);
+    run.findings++;
+    if (reason != nullptr)
+        report_file_message(MessageId::cannot_open_file, name, {}, format_text("Cannot open file %s: %s", name, reason).c_str());
+    else
+        report_file_message(MessageId::cannot_open_file, name, {name});
+}
+
+void report_unopened_project(const char *name) {
+    print_stderr("\nCannot open %s for output\n", name);
+    run.findings++;
+    report_file_message(MessageId::cannot_open_project_output, name, {name});
+}
 
 // A directory opens as a stream on some systems but holds no text; it is
 // refused like a missing file.
@@ -96,8 +127,7 @@ FILE *open_source(const char *source_name, const char *arg, const char **opened_
 // own report, or one that emptied the file when it was opened.
 bool refused_as_report(FILE *stream, const char *name) {
     if (!is_report_file(fileno(stream))) return false;
-    print_stderr("Cannot open file %s: it is the report file\n", name);
-    run.findings++;
+    report_unopened_file(name, "it is the report file");
     std::fclose(stream);
     return true;
 }
@@ -145,8 +175,7 @@ void process_file_argument(const char *arg) {
         }
         run.input_file = open_source(source_name, arg, &file_name);
         if (run.input_file == nullptr) {
-            print_stderr("Cannot open file %s\n", source_name);
-            run.findings++;
+            report_unopened_file(source_name, nullptr);
             return;
         }
         if (refused_as_report(run.input_file, file_name)) return;
@@ -165,8 +194,7 @@ void process_file_argument(const char *arg) {
         if (run.input_file == nullptr) {
             run.input_file = open_source(source_name, arg, &file_name);
             if (run.input_file == nullptr) {
-                print_stderr("Cannot open file %s\n", source_name);
-                run.findings++;
+                report_unopened_file(source_name, nullptr);
                 return;
             }
             if (refused_as_report(run.input_file, file_name)) return;
@@ -174,11 +202,11 @@ void process_file_argument(const char *arg) {
         }
     }
 
-    if (settings.verbose || !run.project_input) std::fprintf(run.list_file, "\nFile %s:%s", file_name, spacing());
+    if ((settings.verbose || !run.project_input) && !machine_messages())
+        std::fprintf(run.list_file, "\nFile %s:%s", file_name, spacing());
     if (settings.project) {
         if (run.project_file == nullptr) {
-            print_stderr("\nCannot open %s for output\n", project_name);
-            run.findings++;
+            report_unopened_project(project_name);
         } else if (settings.verbose)
             print_stderr("\nProject file is %s\n", project_name);
     }
@@ -197,20 +225,17 @@ void process_file_argument(const char *arg) {
 // closed when the run began or is the report file itself.
 void check_standard_input() {
     if (outputs.stdin_closed) {
-        print_stderr("Cannot read file %s: %s\n", stdin_name, std::strerror(EBADF));
-        run.findings++;
+        report_read_error(stdin_name, EBADF);
         return;
     }
     if (is_report_file(0)) {
-        print_stderr("Cannot open file %s: it is the report file\n", stdin_name);
-        run.findings++;
+        report_unopened_file(stdin_name, "it is the report file");
         return;
     }
     if (settings.project) {
         run.project_file = open_project_output(stdin_project_name);
         if (run.project_file == nullptr) {
-            print_stderr("\nCannot open %s for output\n", stdin_project_name);
-            run.findings++;
+            report_unopened_project(stdin_project_name);
         } else if (settings.verbose) {
             print_stderr("\nProject file is %s\n", stdin_project_name);
         }
@@ -242,6 +267,17 @@ void check_source_file(const char *name) {
 
 void report_file_totals(const char *name) {
     FILE *out = run.list_file;
+    if (machine_messages()) {
+        if (settings.portability && reader.tab_count != 0) {
+            run.findings++;
+            Finding f = report_finding(MessageId::file_contains_tabs, name, 0, nullptr);
+            f.text = catalogue_row(MessageId::file_contains_tabs).text;
+            emit_report_finding(f);
+        }
+        run.error_count = 0;
+        run.warning_count = 0;
+        return;
+    }
     if (run.spaced_output) std::fprintf(out, "\n");
     if (settings.portability && reader.tab_count != 0) {
         run.warning_count++;
@@ -296,6 +332,7 @@ void print_resource_usage() {
 int run_main(int argc, char **argv) {
     hold_standard_streams();
     connect_reader_to_messages();
+    connect_machine_renderers(version_number);
     connect_module_wrap_up();
     run.list_file = stdout;
     answer_gnu_options(argc, argv);
@@ -336,8 +373,11 @@ int run_main(int argc, char **argv) {
     }
 
     finish_run();
-    std::fprintf(run.list_file, "\n");
-    if (settings.resources) print_resource_usage();
+    if (finding_renderer.finish != nullptr) finding_renderer.finish();
+    if (!machine_messages()) {
+        std::fprintf(run.list_file, "\n");
+        if (settings.resources) print_resource_usage();
+    }
     check_report_streams();
     std::exit(exit_status());
 }

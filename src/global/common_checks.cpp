@@ -20,12 +20,20 @@ const char *module_of(const CommonListHeader &h) { return module_name(h.module);
 const char *file_of(const CommonListHeader &h) { return h.file != nullptr ? h.file : ""; }
 unsigned line_of(const CommonListHeader &h) { return h.line; }
 
-// One-line findings stand at the compared declaration c and name the
-// reference b's place at the end of their text.
-void begin_finding(MessageId id, const CommonListHeader &c) { print_finding_location(id, c.file, c.line); }
-void print_other_place(const CommonListHeader &b) {
-    std::fprintf(run.list_file, " in module %s line %u file %s", module_of(b), line_of(b), file_of(b));
+// Findings as records stand at the compared declaration c and name the
+// reference b's place at the end of their text; b is their related place.
+void emit_at(MessageId id, const CommonListHeader &c, const CommonListHeader &b, std::string text) {
+    Finding f = report_finding(id, file_of(c), line_of(c), module_of(c));
+    f.text = std::move(text);
+    f.text += format_text(" in module %s line %u file %s", module_of(b), line_of(b), file_of(b));
+    f.related.push_back({file_of(b), line_of(b), module_of(b)});
+    emit_report_finding(f);
 }
+
+// More than three positions are cut off with " etc..." in the classic
+// report and left out of the one-line style; the machine formats give
+// every one.
+bool past_cut_off(unsigned k) { return k > 3 && !machine_messages(); }
 
 // Total storage words: every element is one word whatever its type.
 uint32_t length_in_words(const CommonListHeader &h) {
@@ -76,10 +84,10 @@ void check_common_blocks() {
         if (g.common_lists == nullptr) {
             run.findings++;
             // No declaration means no place to point at.
-            if (one_line_messages()) {
-                print_unplaced_finding(MessageId::common_never_defined);
-                std::fprintf(run.list_file, "common block %s never defined", g.name);
-                end_finding_line();
+            if (findings_as_records()) {
+                Finding f = report_finding(MessageId::common_never_defined, nullptr, 0, nullptr);
+                f.text = format_text("common block %s never defined", g.name);
+                emit_report_finding(f);
             } else {
                 std::fprintf(run.list_file, "\nCommon block %s never defined", g.name);
             }
@@ -91,15 +99,13 @@ void check_common_blocks() {
 
 void compare_common_by_words(const char *name, const CommonListHeader &b, const CommonListHeader &c) {
     FILE *out = run.list_file;
-    bool one_line = one_line_messages();
+    bool one_line = findings_as_records();
     uint32_t lb = length_in_words(b), lc = length_in_words(c);
     if (settings.common >= 2 && lb != lc && one_line) {
         run.findings++;
-        begin_finding(MessageId::common_varying_length, c);
-        std::fprintf(out, "common block %s: varying length: %ld word%s here, %ld word%s", name, static_cast<long>(lc),
-                     plural(lc), static_cast<long>(lb), plural(lb));
-        print_other_place(b);
-        end_finding_line();
+        emit_at(MessageId::common_varying_length, c, b,
+                format_text("common block %s: varying length: %ld word%s here, %ld word%s", name,
+                            static_cast<long>(lc), plural(lc), static_cast<long>(lb), plural(lb)));
     } else if (settings.common >= 2 && lb != lc) {
         run.findings++;
         std::fprintf(out, "\nCommon block %s: varying length:", name);
@@ -117,11 +123,9 @@ void compare_common_by_words(const char *name, const CommonListHeader &b, const 
         if (!sb.refill() || !sc.refill()) return;
         if (sb.type != sc.type && one_line) {
             run.findings++;
-            begin_finding(MessageId::common_type_mismatch, c);
-            std::fprintf(out, "common block %s: data type mismatch at word %ld: type %s here, type %s", name,
-                         static_cast<long>(word), type_name(sc.type), type_name(sb.type));
-            print_other_place(b);
-            end_finding_line();
+            emit_at(MessageId::common_type_mismatch, c, b,
+                    format_text("common block %s: data type mismatch at word %ld: type %s here, type %s", name,
+                                static_cast<long>(word), type_name(sc.type), type_name(sb.type)));
             return;
         }
         if (sb.type != sc.type) {
@@ -142,18 +146,16 @@ void compare_common_by_words(const char *name, const CommonListHeader &b, const 
 
 void compare_common_by_variables(const char *name, const CommonListHeader &b, const CommonListHeader &c) {
     FILE *out = run.list_file;
-    bool one_line = one_line_messages();
+    bool one_line = findings_as_records();
     uint32_t n = b.var_count < c.var_count ? b.var_count : c.var_count;
 
     if (b.var_count != c.var_count) {
         run.findings++;
         if (one_line) {
-            begin_finding(MessageId::common_varying_length, c);
-            std::fprintf(out, "common block %s: varying length: %d variable%s here, %d variable%s", name,
-                         static_cast<int>(c.var_count), plural(c.var_count), static_cast<int>(b.var_count),
-                         plural(b.var_count));
-            print_other_place(b);
-            end_finding_line();
+            emit_at(MessageId::common_varying_length, c, b,
+                    format_text("common block %s: varying length: %d variable%s here, %d variable%s", name,
+                                static_cast<int>(c.var_count), plural(c.var_count), static_cast<int>(b.var_count),
+                                plural(b.var_count)));
         } else {
             std::fprintf(out, "\nCommon block %s: varying length:", name);
             std::fprintf(out, "\n\tDeclared with %d variable%s in module %s line %u file %s",
@@ -168,17 +170,15 @@ void compare_common_by_variables(const char *name, const CommonListHeader &b, co
         const CommonListElement &vb = b.vars[i], &vc = c.vars[i];
         if (packed_class(vb) == packed_class(vc)) continue;
         if (k == 0 && !one_line) std::fprintf(out, "\nCommon block %s: data type mismatch", name);
-        if (++k > 3) {
+        if (past_cut_off(++k)) {
             if (!one_line) std::fprintf(out, "\n etc...");
             break;
         }
         run.findings++;
         if (one_line) {
-            begin_finding(MessageId::common_type_mismatch, c);
-            std::fprintf(out, "common block %s: data type mismatch at position %d: type %s here, type %s", name,
-                         static_cast<int>(i + 1), type_name(vc.type), type_name(vb.type));
-            print_other_place(b);
-            end_finding_line();
+            emit_at(MessageId::common_type_mismatch, c, b,
+                    format_text("common block %s: data type mismatch at position %d: type %s here, type %s", name,
+                                static_cast<int>(i + 1), type_name(vc.type), type_name(vb.type)));
             continue;
         }
         std::fprintf(out, "\n  at position %d:", static_cast<int>(i + 1));
@@ -198,19 +198,16 @@ void compare_common_by_variables(const char *name, const CommonListHeader &b, co
         long dim_b = dimension_count(vb.dims_size), dim_c = dimension_count(vc.dims_size);
         long size_b = element_count(vb.dims_size), size_c = element_count(vc.dims_size);
         if (dim_b != dim_c) {
-            if (++k > 3) {
+            if (past_cut_off(++k)) {
                 if (!one_line) std::fprintf(out, "\n etc...");
                 return;
             }
             run.findings++;
             if (one_line) {
-                begin_finding(MessageId::common_array_mismatch, c);
-                std::fprintf(out,
-                             "common block %s: array dimen/size mismatch at position %d: %ld dimension%s here, "
-                             "%ld dimension%s",
-                             name, static_cast<int>(i + 1), dim_c, plural(dim_c), dim_b, plural(dim_b));
-                print_other_place(b);
-                end_finding_line();
+                emit_at(MessageId::common_array_mismatch, c, b,
+                        format_text("common block %s: array dimen/size mismatch at position %d: %ld dimension%s here, "
+                                    "%ld dimension%s",
+                                    name, static_cast<int>(i + 1), dim_c, plural(dim_c), dim_b, plural(dim_b)));
             } else {
                 std::fprintf(out, "\nat position %d:", static_cast<int>(i + 1));
                 std::fprintf(out, "\n\tDeclared with %ld dimension%s in module %s line %u file %s", dim_b,
@@ -220,17 +217,15 @@ void compare_common_by_variables(const char *name, const CommonListHeader &b, co
             }
         }
         if (size_b != size_c) {
-            if (++k > 3) {
+            if (past_cut_off(++k)) {
                 if (!one_line) std::fprintf(out, "\n etc...");
                 return;
             }
             run.findings++;
             if (one_line) {
-                begin_finding(MessageId::common_array_mismatch, c);
-                std::fprintf(out, "common block %s: array dimen/size mismatch at position %d: size %ld here, size %ld",
-                             name, static_cast<int>(i + 1), size_c, size_b);
-                print_other_place(b);
-                end_finding_line();
+                emit_at(MessageId::common_array_mismatch, c, b,
+                        format_text("common block %s: array dimen/size mismatch at position %d: size %ld here, size %ld",
+                                    name, static_cast<int>(i + 1), size_c, size_b));
             } else {
                 std::fprintf(out, "\nat position %d:", static_cast<int>(i + 1));
                 std::fprintf(out, "\n\tDeclared with size %ld in module %s line %u file %s", size_b, module_of(b),

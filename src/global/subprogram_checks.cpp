@@ -34,21 +34,28 @@ unsigned line_of(const ArgListHeader &h) { return h.line; }
 const char *defined_or_invoked(const ArgListHeader &h) { return has(h, hdr::definition) ? "Defined" : "Invoked"; }
 const char *dummy_or_actual(const ArgListHeader &h) { return has(h, hdr::definition) ? "Dummy type" : "Actual type"; }
 
-// One-line findings stand at header h and name the reference r's place at
-// the end of their text.
-void begin_finding(MessageId id, const ArgListHeader &h) { print_finding_location(id, h.file, h.line); }
-void print_other_place(const ArgListHeader &r) {
-    std::fprintf(run.list_file, " in module %s line %u file %s", module_of(r), line_of(r), file_of(r));
+// Findings as records stand at header h and name the reference r's place
+// at the end of their text, before the note, if any; r is their related
+// place.
+void emit_at(MessageId id, const ArgListHeader &h, const ArgListHeader &r, std::string text, const char *note = "") {
+    Finding f = report_finding(id, file_of(h), line_of(h), module_of(h));
+    f.text = std::move(text);
+    f.text += format_text(" in module %s line %u file %s%s", module_of(r), line_of(r), file_of(r), note);
+    f.related.push_back({file_of(r), line_of(r), module_of(r)});
+    emit_report_finding(f);
 }
 
-// A type as a one-line finding shows it: a class other than a variable's
+// More than three positions of one comparison are cut off with " etc..."
+// in the classic report and left out of the one-line style; the machine
+// formats give every one.
+bool past_cut_off(unsigned k) { return k > 3 && !machine_messages(); }
+
+// A type as a finding's text shows it: a class other than a variable's
 // follows the type, so that a finding on the class alone still shows the
 // difference.
-void print_type_and_class(uint8_t type, uint8_t storage_class) {
-    if (storage_class == class_variable)
-        std::fprintf(run.list_file, "type %s", type_name(type));
-    else
-        std::fprintf(run.list_file, "type %s %s", type_name(type), class_name(storage_class));
+std::string type_and_class(uint8_t type, uint8_t storage_class) {
+    if (storage_class == class_variable) return format_text("type %s", type_name(type));
+    return format_text("type %s %s", type_name(type), class_name(storage_class));
 }
 
 // A Hollerith constant may stand for an integer or logical argument.
@@ -58,13 +65,11 @@ void compare_number(const char *name, const ArgListHeader &r, const ArgListHeade
     FILE *out = run.list_file;
     if (r.arg_count == h.arg_count) return;
     run.findings++;
-    if (one_line_messages()) {
-        begin_finding(MessageId::varying_argument_count, h);
-        std::fprintf(out, "subprogram %s: varying number of arguments: %d argument%s here, %d argument%s", name,
-                     static_cast<int>(h.arg_count), plural(h.arg_count), static_cast<int>(r.arg_count),
-                     plural(r.arg_count));
-        print_other_place(r);
-        end_finding_line();
+    if (findings_as_records()) {
+        emit_at(MessageId::varying_argument_count, h, r,
+                format_text("subprogram %s: varying number of arguments: %d argument%s here, %d argument%s", name,
+                            static_cast<int>(h.arg_count), plural(h.arg_count), static_cast<int>(r.arg_count),
+                            plural(r.arg_count)));
         return;
     }
     std::fprintf(out, "\nSubprogram %s: varying number of arguments:", name);
@@ -76,14 +81,14 @@ void compare_number(const char *name, const ArgListHeader &r, const ArgListHeade
 
 void compare_types(const char *name, const ArgListHeader &r, const ArgListHeader &h, uint32_t n) {
     FILE *out = run.list_file;
-    bool one_line = one_line_messages();
+    bool one_line = findings_as_records();
     unsigned k = 0;
     for (uint32_t i = 0; i < n; i++) {
         const ArgListElement &d = r.args[i], &a = h.args[i];
         if (packed_class(d) == packed_class(a)) continue;
         if (untyped_procedure(d) || untyped_procedure(a)) continue;
         if (hollerith_fits(d.type, a.type) || hollerith_fits(a.type, d.type)) continue;
-        if (++k > 3) {
+        if (past_cut_off(++k)) {
             if (!one_line) std::fprintf(out, "\n etc...");
             return;
         }
@@ -93,15 +98,11 @@ void compare_types(const char *name, const ArgListHeader &r, const ArgListHeader
         bool maybe_array = has(r, hdr::definition) && d.storage_class == class_subprog &&
                            a.storage_class != class_subprog && d.type != type_subr && !has(d, arg::declared_external);
         if (one_line) {
-            begin_finding(MessageId::argument_type_mismatch, h);
-            std::fprintf(out, "subprogram %s: argument data type mismatch at position %d: ", name,
-                         static_cast<int>(i + 1));
-            print_type_and_class(a.type, a.storage_class);
-            std::fprintf(out, " here, ");
-            print_type_and_class(d.type, d.storage_class);
-            print_other_place(r);
-            if (maybe_array) std::fprintf(out, " (possibly it is an array which was not declared)");
-            end_finding_line();
+            emit_at(MessageId::argument_type_mismatch, h, r,
+                    format_text("subprogram %s: argument data type mismatch at position %d: ", name,
+                                static_cast<int>(i + 1)) +
+                        type_and_class(a.type, a.storage_class) + " here, " + type_and_class(d.type, d.storage_class),
+                    maybe_array ? " (possibly it is an array which was not declared)" : "");
             continue;
         }
         if (k == 1) std::fprintf(out, "\nSubprogram %s:  argument data type mismatch", name);
@@ -133,35 +134,31 @@ Arrayness arrayness_finding(const ArgListElement &d, const ArgListElement &a) {
     return Arrayness::none;
 }
 
-// Both sides of an arrayness finding on one line, the actual argument's
+// Both sides of an arrayness finding in one text, the actual argument's
 // first: "actual arg is scalar here, dummy arg is array".
-void print_arrayness_sides(Arrayness finding, const ArgListElement &d, const ArgListElement &a) {
-    FILE *out = run.list_file;
+std::string arrayness_sides(Arrayness finding, const ArgListElement &d, const ArgListElement &a) {
     switch (finding) {
     case Arrayness::whole_vs_element:
-        std::fprintf(out, "actual arg is array element here, dummy arg is whole array");
-        break;
+        return "actual arg is array element here, dummy arg is whole array";
     case Arrayness::dims_sizes: {
         long d_dim = dimension_count(d.dims_size), d_size = element_count(d.dims_size);
         long a_dim = dimension_count(a.dims_size), a_size = element_count(a.dims_size);
-        std::fprintf(out, "actual arg %ld dim%s size %ld here, dummy arg %ld dim%s size %ld", a_dim, plural(a_dim),
-                     a_size, d_dim, plural(d_dim), d_size);
-        break;
+        return format_text("actual arg %ld dim%s size %ld here, dummy arg %ld dim%s size %ld", a_dim, plural(a_dim),
+                           a_size, d_dim, plural(d_dim), d_size);
     }
     case Arrayness::array_vs_scalar:
-        std::fprintf(out, "actual arg is scalar here, dummy arg is array");
-        break;
+        return "actual arg is scalar here, dummy arg is array";
     case Arrayness::scalar_vs_whole:
-        std::fprintf(out, "actual arg is whole array here, dummy arg is scalar");
-        break;
+        return "actual arg is whole array here, dummy arg is scalar";
     case Arrayness::none:
         break;
     }
+    return "";
 }
 
 void compare_arrayness(const char *name, const ArgListHeader &r, const ArgListHeader &h, uint32_t n) {
     FILE *out = run.list_file;
-    bool one_line = one_line_messages();
+    bool one_line = findings_as_records();
     unsigned k = 0;
     for (uint32_t i = 0; i < n; i++) {
         const ArgListElement &d = r.args[i], &a = h.args[i];
@@ -169,18 +166,16 @@ void compare_arrayness(const char *name, const ArgListHeader &r, const ArgListHe
         if (d.type == type_holl || a.type == type_holl) continue;
         Arrayness finding = arrayness_finding(d, a);
         if (finding == Arrayness::none) continue;
-        if (++k > 3) {
+        if (past_cut_off(++k)) {
             if (!one_line) std::fprintf(out, "\n etc...");
             return;
         }
         run.findings++;
         if (one_line) {
-            begin_finding(MessageId::argument_arrayness_mismatch, h);
-            std::fprintf(out, "subprogram %s: argument arrayness mismatch at position %d: ", name,
-                         static_cast<int>(i + 1));
-            print_arrayness_sides(finding, d, a);
-            print_other_place(r);
-            end_finding_line();
+            emit_at(MessageId::argument_arrayness_mismatch, h, r,
+                    format_text("subprogram %s: argument arrayness mismatch at position %d: ", name,
+                                static_cast<int>(i + 1)) +
+                        arrayness_sides(finding, d, a));
             continue;
         }
         if (k == 1) std::fprintf(out, "\nSubprogram %s:  argument arrayness mismatch", name);
@@ -221,27 +216,24 @@ void compare_arrayness(const char *name, const ArgListHeader &r, const ArgListHe
 
 void compare_usage(const char *name, const ArgListHeader &r, const ArgListHeader &h, uint32_t n) {
     FILE *out = run.list_file;
-    bool one_line = one_line_messages();
+    bool one_line = findings_as_records();
     unsigned k = 0;
     for (uint32_t i = 0; i < n; i++) {
         const ArgListElement &d = r.args[i], &a = h.args[i];
         bool modified = has(d, arg::assigned) && !has(a, arg::lvalue);
         bool unset = has(d, arg::used_before_set) && !has(a, arg::set);
         if (!modified && !unset) continue;
-        if (++k > 3) {
+        if (past_cut_off(++k)) {
             if (!one_line) std::fprintf(out, "\n etc...");
             return;
         }
         run.findings++;
         if (one_line) {
-            begin_finding(MessageId::argument_usage_mismatch, h);
-            std::fprintf(out, "subprogram %s: argument usage mismatch at position %d: ", name, static_cast<int>(i + 1));
-            if (modified)
-                std::fprintf(out, "actual arg is const or expr here, dummy arg is modified");
-            else
-                std::fprintf(out, "actual arg not set here, dummy arg used before set");
-            print_other_place(r);
-            end_finding_line();
+            emit_at(MessageId::argument_usage_mismatch, h, r,
+                    format_text("subprogram %s: argument usage mismatch at position %d: %s", name,
+                                static_cast<int>(i + 1),
+                                modified ? "actual arg is const or expr here, dummy arg is modified"
+                                         : "actual arg not set here, dummy arg used before set"));
             continue;
         }
         if (k == 1) std::fprintf(out, "\nSubprogram %s:  argument usage mismatch", name);
@@ -291,7 +283,7 @@ const ArgListHeader *choose_type_reference(const GlobalSymbol &g, const ArgListH
 // each one other than the reference, pointing back at it.
 void report_multiple_definitions(const GlobalSymbol &g, const ArgListHeader &r) {
     FILE *out = run.list_file;
-    bool one_line = one_line_messages();
+    bool one_line = findings_as_records();
     if (!one_line) std::fprintf(out, "\nSubprogram %s multiply defined:", g.name);
     for (const ArgListHeader *h = g.arg_lists; h != nullptr; h = h->next) {
         if (!has(*h, hdr::definition)) continue;
@@ -299,10 +291,8 @@ void report_multiple_definitions(const GlobalSymbol &g, const ArgListHeader &r) 
         if (!one_line) {
             std::fprintf(out, "\n\tin module %s line %u file %s", module_of(*h), line_of(*h), file_of(*h));
         } else if (h != &r) {
-            begin_finding(MessageId::subprogram_multiply_defined, *h);
-            std::fprintf(out, "subprogram %s multiply defined: also defined", g.name);
-            print_other_place(r);
-            end_finding_line();
+            emit_at(MessageId::subprogram_multiply_defined, *h, r,
+                    format_text("subprogram %s multiply defined: also defined", g.name));
         }
     }
 }
@@ -311,17 +301,15 @@ void report_multiple_definitions(const GlobalSymbol &g, const ArgListHeader &r) 
 // with no type, whose type differs from r's.
 void compare_header_types(const GlobalSymbol &g, const ArgListHeader &r) {
     FILE *out = run.list_file;
-    bool one_line = one_line_messages();
+    bool one_line = findings_as_records();
     for (const ArgListHeader *h = g.arg_lists; h != nullptr; h = h->next) {
         if (h == &r || has(*h, hdr::external_decl) || untyped_procedure(*h) || packed_class(*h) == packed_class(r))
             continue;
         run.findings++;
         if (one_line) {
-            begin_finding(MessageId::subprogram_invoked_inconsistently, *h);
-            std::fprintf(out, "subprogram %s invoked inconsistently: type %s here, type %s", g.name,
-                         type_name(h->type), type_name(r.type));
-            print_other_place(r);
-            end_finding_line();
+            emit_at(MessageId::subprogram_invoked_inconsistently, *h, r,
+                    format_text("subprogram %s invoked inconsistently: type %s here, type %s", g.name,
+                                type_name(h->type), type_name(r.type)));
             continue;
         }
         std::fprintf(out, "\nSubprogram %s invoked inconsistently:", g.name);
@@ -336,7 +324,7 @@ void check_subprogram(const GlobalSymbol &g) {
     FILE *out = run.list_file;
     unsigned definitions;
     const ArgListHeader &r = *choose_reference(g, definitions);
-    bool one_line = one_line_messages();
+    bool one_line = findings_as_records();
     if (definitions > 1 && settings.external) report_multiple_definitions(g, r);
 
     if (definitions == 0 && settings.external) {
@@ -345,12 +333,11 @@ void check_subprogram(const GlobalSymbol &g) {
         bool maybe_array =
             r.arg_count != 0 && r.type != type_subr && !(g.flags & sym::declared_external) && settings.novice <= 3;
         if (one_line) {
-            begin_finding(MessageId::subprogram_never_defined, r);
-            std::fprintf(out, "subprogram %s never defined", g.name);
-            if (!(g.flags & sym::used)) std::fprintf(out, " nor invoked");
-            std::fprintf(out, " (%s in module %s)", how, module_of(r));
-            if (maybe_array) std::fprintf(out, " (possibly it is an array which was not declared)");
-            end_finding_line();
+            Finding f = report_finding(MessageId::subprogram_never_defined, file_of(r), line_of(r), module_of(r));
+            f.text = format_text("subprogram %s never defined%s (%s in module %s)%s", g.name,
+                                 g.flags & sym::used ? "" : " nor invoked", how, module_of(r),
+                                 maybe_array ? " (possibly it is an array which was not declared)" : "");
+            emit_report_finding(f);
         } else {
             std::fprintf(out, "\nSubprogram %s never defined", g.name);
             if (!(g.flags & sym::used)) std::fprintf(out, " nor invoked");
@@ -362,9 +349,9 @@ void check_subprogram(const GlobalSymbol &g) {
     if (definitions > 0 && !(g.flags & sym::used) && g.type != type_data && !(g.flags & sym::library_module)) {
         run.findings++;
         if (one_line) {
-            begin_finding(MessageId::subprogram_never_invoked, r);
-            std::fprintf(out, "subprogram %s never invoked", g.name);
-            end_finding_line();
+            Finding f = report_finding(MessageId::subprogram_never_invoked, file_of(r), line_of(r), module_of(r));
+            f.text = format_text("subprogram %s never invoked", g.name);
+            emit_report_finding(f);
         } else {
             // One call for both lines: a program may have many of them.
             std::fprintf(out,
@@ -390,6 +377,7 @@ void check_subprograms() {
         const GlobalSymbol &g = symbols.global[i];
         if (g.storage_class != class_subprog) continue;
         if (g.arg_lists == nullptr) {
+            if (machine_messages()) continue;
             std::fprintf(run.list_file, "\nOops--global symbol %s has no argument lists", g.name);
             continue;
         }

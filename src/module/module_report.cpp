@@ -105,17 +105,25 @@ size_t collect(std::vector<LocalSymbol *> &list, Keep keep) {
 
 void sort_list(std::vector<LocalSymbol *> &list) { sort_by_name(list.data(), static_cast<uint32_t>(list.size())); }
 
-// Every name of a list is a finding. In the one-line style each gets its own
-// line, at the place the name first appears, and true tells the caller that
-// the classic list is not wanted.
-template <typename Finish>
-bool print_one_line_findings(MessageId id, const std::vector<LocalSymbol *> &list, Finish finish) {
+struct ModuleFacts {
+    const char *name;
+    const LocalSymbol *entry;   // none if the name never got a local entry
+    TypeCode type;
+    bool is_function;
+};
+
+// Every name of a list is a finding. Outside the classic report each is a
+// record of its own, at the place the name first appears, with the text
+// text_of gives, and true tells the caller that the classic list is not
+// wanted.
+template <typename TextOf>
+bool emit_name_findings(MessageId id, const std::vector<LocalSymbol *> &list, const ModuleFacts &m, TextOf text_of) {
     run.findings += static_cast<uint32_t>(list.size());
-    if (!one_line_messages()) return false;
+    if (!findings_as_records()) return false;
     for (const LocalSymbol *e : list) {
-        print_finding_location(id, e->first_file, e->first_line);
-        finish(*e);
-        end_finding_line();
+        Finding f = report_finding(id, e->first_file != nullptr ? e->first_file : "", e->first_line, m.name);
+        f.text = text_of(*e);
+        emit_report_finding(f);
     }
     return true;
 }
@@ -142,12 +150,6 @@ bool has_nonstandard_character(const char *name) {
     return false;
 }
 
-struct ModuleFacts {
-    const char *name;
-    const LocalSymbol *entry;   // none if the name never got a local entry
-    TypeCode type;
-    bool is_function;
-};
 
 // A module whose name has no local entry is reported as a non-function of
 // unknown type rather than read through a missing entry.
@@ -230,24 +232,24 @@ void report_usage(const std::vector<LocalSymbol *> &vars, const VariableCounts &
     print_usage_list(vars.data(), n, 5, "used before set", m.name);
     print_usage_list(vars.data(), n, 7, "may be used before set", m.name);
     if (m.is_function && settings.novice <= 4) {
-        bool one_line = one_line_messages();
+        bool records = findings_as_records();
+        const char *file = m.entry->first_file != nullptr ? m.entry->first_file : "";
         if (counts.arguments_set > 0) {
             run.findings++;
-            if (one_line) {
-                print_finding_location(MessageId::function_modifies_arguments, m.entry->first_file,
-                                       m.entry->first_line);
-                std::fprintf(out, "function %s modifies some of its arguments", m.name);
-                end_finding_line();
+            if (records) {
+                Finding f = report_finding(MessageId::function_modifies_arguments, file, m.entry->first_line, m.name);
+                f.text = format_text("function %s modifies some of its arguments", m.name);
+                emit_report_finding(f);
             } else {
                 std::fprintf(out, "\nFunction %s modifies some of its arguments", m.name);
             }
         }
         if (counts.common_set > 0) {
             run.findings++;
-            if (one_line) {
-                print_finding_location(MessageId::function_modifies_common, m.entry->first_file, m.entry->first_line);
-                std::fprintf(out, "function %s modifies some common variables", m.name);
-                end_finding_line();
+            if (records) {
+                Finding f = report_finding(MessageId::function_modifies_common, file, m.entry->first_line, m.name);
+                f.text = format_text("function %s modifies some common variables", m.name);
+                emit_report_finding(f);
             } else {
                 std::fprintf(out, "\nFunction %s modifies some common variables", m.name);
             }
@@ -265,8 +267,8 @@ void report_undeclared_types(std::vector<LocalSymbol *> &list, const ModuleFacts
     });
     if (n == 0) return;
     sort_list(list);
-    if (print_one_line_findings(MessageId::undeclared_type_in_module, list, [&](const LocalSymbol &e) {
-            std::fprintf(run.list_file, "identifier %s of undeclared type in module %s", e.name, m.name);
+    if (emit_name_findings(MessageId::undeclared_type_in_module, list, m, [&](const LocalSymbol &e) {
+            return format_text("identifier %s of undeclared type in module %s", e.name, m.name);
         }))
         return;
     std::fprintf(run.list_file, "\nIdentifiers of undeclared type in module %s:", m.name);
@@ -277,8 +279,8 @@ void report_standard_names(std::vector<LocalSymbol *> &list, const ModuleFacts &
     if (collect(list, [](const LocalSymbol &e) { return std::strlen(e.name) > 6; }) > 0) {
         sort_list(list);
         run.warning_count++;
-        if (!print_one_line_findings(MessageId::name_longer_than_six, list, [&](const LocalSymbol &e) {
-                std::fprintf(run.list_file, "name %s longer than 6 chars in module %s (nonstandard)", e.name, m.name);
+        if (!emit_name_findings(MessageId::name_longer_than_six, list, m, [&](const LocalSymbol &e) {
+                return format_text("name %s longer than 6 chars in module %s (nonstandard)", e.name, m.name);
             })) {
             std::fprintf(run.list_file, "\nNames longer than 6 chars in module %s (nonstandard):", m.name);
             print_name_list(list, false);
@@ -287,8 +289,8 @@ void report_standard_names(std::vector<LocalSymbol *> &list, const ModuleFacts &
     if (collect(list, [](const LocalSymbol &e) { return has_nonstandard_character(e.name); }) > 0) {
         sort_list(list);
         run.warning_count++;
-        if (!print_one_line_findings(MessageId::name_nonstandard_characters, list, [&](const LocalSymbol &e) {
-                std::fprintf(run.list_file, "name %s contains nonstandard characters in module %s", e.name, m.name);
+        if (!emit_name_findings(MessageId::name_nonstandard_characters, list, m, [&](const LocalSymbol &e) {
+                return format_text("name %s contains nonstandard characters in module %s", e.name, m.name);
             })) {
             std::fprintf(run.list_file, "\nNames containing nonstandard characters in module %s:", m.name);
             print_name_list(list, false);
@@ -301,8 +303,8 @@ void report_non_unique_names(std::vector<LocalSymbol *> &list, const ModuleFacts
     list.resize(find_non_unique_names(list.data()));
     if (list.empty()) return;
     sort_list(list);
-    if (print_one_line_findings(MessageId::name_not_unique_in_six, list, [&](const LocalSymbol &e) {
-            std::fprintf(run.list_file, "identifier %s not unique in first six chars in module %s", e.name, m.name);
+    if (emit_name_findings(MessageId::name_not_unique_in_six, list, m, [&](const LocalSymbol &e) {
+            return format_text("identifier %s not unique in first six chars in module %s", e.name, m.name);
         }))
         return;
     std::fprintf(run.list_file, "\nIdentifiers which are not unique in first six chars in module %s:", m.name);
@@ -319,8 +321,8 @@ void report_possible_arrays(std::vector<LocalSymbol *> &list, const ModuleFacts 
     if (n == 0) return;
     sort_list(list);
     run.warning_count++;
-    if (print_one_line_findings(MessageId::possibly_undeclared_array, list, [&](const LocalSymbol &e) {
-            std::fprintf(run.list_file, "possibly undeclared array %s in module %s", e.name, m.name);
+    if (emit_name_findings(MessageId::possibly_undeclared_array, list, m, [&](const LocalSymbol &e) {
+            return format_text("possibly undeclared array %s in module %s", e.name, m.name);
         }))
         return;
     std::fprintf(run.list_file, "\nWarning in module %s: possibly undeclared array%s:", m.name, n == 1 ? "" : "s");
@@ -351,9 +353,8 @@ void report_mixed_equivalence(std::vector<LocalSymbol *> &ring, const ModuleFact
         bool mixed = std::any_of(ring.begin(), ring.end(), [t](const LocalSymbol *q) { return symbol_type(*q) != t; });
         if (!mixed) continue;
         sort_list(ring);
-        if (print_one_line_findings(MessageId::mixed_types_equivalenced, ring, [&](const LocalSymbol &q) {
-                std::fprintf(run.list_file,
-                             "%s of type %s equivalenced with variables of other types in module %s (not portable)",
+        if (emit_name_findings(MessageId::mixed_types_equivalenced, ring, m, [&](const LocalSymbol &q) {
+                return format_text("%s of type %s equivalenced with variables of other types in module %s (not portable)",
                              q.name, type_name(symbol_type(q)), m.name);
             }))
             continue;
@@ -458,13 +459,13 @@ void check_common_portability(LocalSymbol *const *blocks, uint32_t count) {
             (type == type_char ? seen_char : seen_other) = true;
             if (seen_char && seen_other) {
                 run.findings++;
-                if (one_line_messages()) {
-                    print_finding_location(MessageId::common_mixed_character, h->file, h->line);
-                    std::fprintf(out,
-                                 "common block %s has mixed character and non-character variables in module %s"
-                                 " (may not be portable)",
-                                 block.name, module);
-                    end_finding_line();
+                if (findings_as_records()) {
+                    Finding f = report_finding(MessageId::common_mixed_character, h->file != nullptr ? h->file : "",
+                                               h->line, module);
+                    f.text = format_text("common block %s has mixed character and non-character variables in module %s"
+                                         " (may not be portable)",
+                                         block.name, module);
+                    emit_report_finding(f);
                     break;
                 }
                 std::fprintf(out, "\nCommon block %s line %u module %s has mixed", block.name, line, module);
@@ -475,13 +476,13 @@ void check_common_portability(LocalSymbol *const *blocks, uint32_t count) {
             unsigned units = storage_units(type);
             if (units > previous) {
                 run.findings++;
-                if (one_line_messages()) {
-                    print_finding_location(MessageId::common_long_after_short, h->file, h->line);
-                    std::fprintf(out,
-                                 "common block %s has long data type following short data type in module %s"
-                                 " (may not be portable)",
-                                 block.name, module);
-                    end_finding_line();
+                if (findings_as_records()) {
+                    Finding f = report_finding(MessageId::common_long_after_short, h->file != nullptr ? h->file : "",
+                                               h->line, module);
+                    f.text = format_text("common block %s has long data type following short data type in module %s"
+                                         " (may not be portable)",
+                                         block.name, module);
+                    emit_report_finding(f);
                     break;
                 }
                 std::fprintf(out, "\nCommon block %s line %u module %s has long data type", block.name, line, module);
@@ -509,13 +510,12 @@ void print_usage_list(LocalSymbol *const *list, uint32_t count, unsigned pattern
         if (state != pattern) continue;
         run.findings++;
         bool dummy = has_flag(e, sym::argument);
-        if (one_line_messages()) {
-            print_finding_location(usage_list_message(pattern), e.first_file, e.first_line);
-            if (dummy)
-                std::fprintf(out, "dummy argument %s %s in module %s", e.name, phrase, module_name);
-            else
-                std::fprintf(out, "variable %s %s in module %s", e.name, phrase, module_name);
-            end_finding_line();
+        if (findings_as_records()) {
+            Finding f = report_finding(usage_list_message(pattern), e.first_file != nullptr ? e.first_file : "",
+                                       e.first_line, module_name);
+            f.text = format_text("%s %s %s in module %s", dummy ? "dummy argument" : "variable", e.name, phrase,
+                                 module_name);
+            emit_report_finding(f);
             continue;
         }
         if (!shown) std::fprintf(out, "\nVariables %s in module %s:\n", phrase, module_name);

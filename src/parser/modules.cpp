@@ -2,6 +2,7 @@
 #include "parser/modules.h"
 #include "context/messages.h"
 #include "context/settings.h"
+#include "context/source_position.h"
 #include "lexer/include_files.h"
 #include "lexer/reader.h"
 #include "lexer/scanner.h"
@@ -34,6 +35,7 @@ void reset_parser_state() {
     // or after a jump without an END: neither may leak into this file.
     scanner.format_context = false;
     scanner.type_length_context = false;
+    current_module_name = nullptr;
     restart_flow();
 }
 
@@ -67,6 +69,7 @@ void finish_module(const Token *t) {
     }
     statements.exec_count = 0;
     modules.module_slot = -1;
+    current_module_name = nullptr;
     statements.stmt_order = 0;
     specs.implicit_seen = false;
     specs.implicit_none_seen = false;
@@ -75,6 +78,7 @@ void finish_module(const Token *t) {
 void open_module(uint16_t type, Token &name, const Token *args) {
     declare_subprogram(static_cast<TypeCode>(type), name, args);
     modules.module_slot = static_cast<int16_t>(mark_current_module(name));
+    current_module_name = slot_name(static_cast<uint16_t>(modules.module_slot));
 }
 
 // An unnamed block data unit is registered under a name no Fortran name can
