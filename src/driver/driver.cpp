@@ -19,10 +19,16 @@
 #include "symtab/hashtable.h"
 #include "symtab/intrinsics.h"
 #include "symtab/local_symbols.h"
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <sys/stat.h>
+
+// doc/messages.md, compiled in at build time.
+extern const char messages_doc[];
 
 namespace {
 
@@ -39,6 +45,7 @@ const char *const usage_text =
     "  ?                  list every switch and setting with its value\n"
     "  --help             print this text\n"
     "  --version          print the version\n"
+    "  --explain CODE     explain a message code (S001, ...), see doc/messages.md\n"
     "\n"
     "Switches and settings apply to the files named after them; the first\n"
     "three characters of a name decide. Each can also be set in the\n"
@@ -46,7 +53,42 @@ const char *const usage_text =
     "1 after a fatal condition, 2 under -status when anything was reported.\n"
     "See lintaro(1).\n";
 
-// --help and --version answer on standard output, before anything else.
+// The entry of a code in doc/messages.md: its heading and the lines up to
+// the next heading, without the blank lines between them; empty when the
+// document has no entry for it.
+std::string_view explanation_of(const char *code) {
+    const std::string_view doc = messages_doc;
+    const std::string heading = std::string("\n## ") + code + " ";
+    size_t start = doc.find(heading);
+    if (start == std::string_view::npos) return {};
+    start++;
+    size_t end = doc.find("\n## ", start);
+    if (end == std::string_view::npos) end = doc.size();
+    while (end > start && doc[end - 1] == '\n') end--;
+    return doc.substr(start, end - start);
+}
+
+// --explain CODE prints the code's entry; a code is matched whatever its
+// case. Every catalogue row has an entry, which a test keeps so; the row's
+// own text and summary stand in should one be missing.
+[[noreturn]] void explain_code(const char *arg) {
+    if (arg == nullptr || *arg == '\0') fatal("lintaro: --explain needs a message code, such as S001\n");
+    std::string code = arg;
+    for (char &c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const CatalogueRow *row = find_catalogue_code(code.c_str());
+    if (row == nullptr) fatal("lintaro: unknown message code: %s\n", arg);
+    const std::string_view entry = explanation_of(row->code);
+    if (entry.empty())
+        std::printf("%s: %s\n\n%s\n", row->code, row->text, row->summary);
+    else
+        std::printf("%.*s\n", static_cast<int>(entry.size()), entry.data());
+    outputs.stdout_written = true;
+    check_report_streams();
+    std::exit(exit_status());
+}
+
+// --help, --version and --explain answer on standard output, before
+// anything else.
 void answer_gnu_options(int argc, char **argv) {
     for (int i = 1; i < argc; i++) {
         bool help = std::strcmp(argv[i], "--help") == 0;
@@ -56,6 +98,8 @@ void answer_gnu_options(int argc, char **argv) {
             check_report_streams();
             std::exit(exit_status());
         }
+        if (std::strcmp(argv[i], "--explain") == 0) explain_code(i + 1 < argc ? argv[i + 1] : nullptr);
+        if (std::strncmp(argv[i], "--explain=", 10) == 0) explain_code(argv[i] + 10);
     }
 }
 const char *const source_extension = ".f";
