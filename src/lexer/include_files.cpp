@@ -159,7 +159,8 @@ void open_include_file(const char *written) {
         return;
     }
     if (settings.list) list_up_to(reader.prev_line_no);
-    if (settings.verbose || settings.list) std::fprintf(run.list_file, "\nIncluding file %s:", name);
+    if ((settings.verbose || settings.list) && !machine_messages())
+        std::fprintf(run.list_file, "\nIncluding file %s:", name);
     // Once a cycle has run into the depth limit, reading a file of the chain
     // again can only run into it again: refuse it at once, with the same
     // error.

@@ -1,0 +1,4 @@
+      PROGRAM P
+      INCLUDE 'a.inc'
+      PRINT *, X
+      END
