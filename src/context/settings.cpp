@@ -72,6 +72,8 @@ constexpr StringRow string_table[] = {
     {"output", &Settings::output, "output file name"},
     {"include", &Settings::include, "include file directories"},
     {"messages", &Settings::messages, "oneline: one line a message"},
+    {"ignore", &Settings::ignore, "codes of messages not given"},
+    {"select", &Settings::select, "codes of the only messages given"},
 };
 
 constexpr int significant_chars = 3;

@@ -35,6 +35,8 @@ struct Settings {
     const char *output = nullptr;
     const char *include = nullptr;   // directories searched for INCLUDE files, ':' between them
     const char *messages = nullptr;  // "oneline": every message as FILE:LINE:COL: KIND: TEXT
+    const char *ignore = nullptr;    // codes and prefixes of codes whose findings are not given
+    const char *select = nullptr;    // when set, only the findings of these codes and prefixes are given
     bool output_pending = false;
 };
 extern Settings settings;

@@ -4,6 +4,7 @@
 #include "context/file_output.h"
 #include "context/messages.h"
 #include "context/run_state.h"
+#include "context/selection.h"
 #include "context/settings.h"
 #include "context/source_position.h"
 #include "lexer/keywords.h"
@@ -243,7 +244,7 @@ void check_source_file(const char *name) {
 void report_file_totals(const char *name) {
     FILE *out = run.list_file;
     if (run.spaced_output) std::fprintf(out, "\n");
-    if (settings.portability && reader.tab_count != 0) {
+    if (settings.portability && reader.tab_count != 0 && is_reported(MessageId::file_contains_tabs, name, 0)) {
         run.warning_count++;
         run.findings++;
         if (one_line_messages())
@@ -325,6 +326,7 @@ int run_main(int argc, char **argv) {
             continue;
         }
         if (settings.growtables) enable_growing_tables();
+        update_selection();
         process_file_argument(arg);
     }
 
@@ -332,6 +334,7 @@ int run_main(int argc, char **argv) {
         compute_spaced_output();
         print_banner();
         if (settings.output_pending) open_listing_file(settings.output);
+        update_selection();
         check_standard_input();
     }
 

@@ -4,6 +4,7 @@
 #include "global/common_checks.h"
 #include "context/messages.h"
 #include "context/run_state.h"
+#include "context/selection.h"
 #include "context/settings.h"
 #include "module/global_table.h"
 #include "symtab/local_symbols.h"
@@ -23,6 +24,8 @@ unsigned line_of(const CommonListHeader &h) { return h.line; }
 // One-line findings stand at the compared declaration c and name the
 // reference b's place at the end of their text.
 void begin_finding(MessageId id, const CommonListHeader &c) { print_finding_location(id, c.file, c.line); }
+// Whether a finding at declaration c is given.
+bool given_at(MessageId id, const CommonListHeader &c) { return is_reported(id, c.file, c.line); }
 void print_other_place(const CommonListHeader &b) {
     std::fprintf(run.list_file, " in module %s line %u file %s", module_of(b), line_of(b), file_of(b));
 }
@@ -74,6 +77,7 @@ void check_common_blocks() {
         const GlobalSymbol &g = symbols.global[i];
         if (g.storage_class != class_common) continue;
         if (g.common_lists == nullptr) {
+            if (!is_reported(MessageId::common_never_defined, nullptr, 0)) continue;
             run.findings++;
             // No declaration means no place to point at.
             if (one_line_messages()) {
@@ -93,14 +97,15 @@ void compare_common_by_words(const char *name, const CommonListHeader &b, const 
     FILE *out = run.list_file;
     bool one_line = one_line_messages();
     uint32_t lb = length_in_words(b), lc = length_in_words(c);
-    if (settings.common >= 2 && lb != lc && one_line) {
+    const bool length_given = settings.common >= 2 && lb != lc && given_at(MessageId::common_varying_length, c);
+    if (length_given && one_line) {
         run.findings++;
         begin_finding(MessageId::common_varying_length, c);
         std::fprintf(out, "common block %s: varying length: %ld word%s here, %ld word%s", name, static_cast<long>(lc),
                      plural(lc), static_cast<long>(lb), plural(lb));
         print_other_place(b);
         end_finding_line();
-    } else if (settings.common >= 2 && lb != lc) {
+    } else if (length_given) {
         run.findings++;
         std::fprintf(out, "\nCommon block %s: varying length:", name);
         std::fprintf(out, "\n\tDeclared with %ld word%s in module %s line %u file %s", static_cast<long>(lb),
@@ -115,6 +120,7 @@ void compare_common_by_words(const char *name, const CommonListHeader &b, const 
     uint32_t word = 1;
     for (;;) {
         if (!sb.refill() || !sc.refill()) return;
+        if (sb.type != sc.type && !given_at(MessageId::common_type_mismatch, c)) return;
         if (sb.type != sc.type && one_line) {
             run.findings++;
             begin_finding(MessageId::common_type_mismatch, c);
@@ -145,7 +151,7 @@ void compare_common_by_variables(const char *name, const CommonListHeader &b, co
     bool one_line = one_line_messages();
     uint32_t n = b.var_count < c.var_count ? b.var_count : c.var_count;
 
-    if (b.var_count != c.var_count) {
+    if (b.var_count != c.var_count && given_at(MessageId::common_varying_length, c)) {
         run.findings++;
         if (one_line) {
             begin_finding(MessageId::common_varying_length, c);
@@ -167,6 +173,7 @@ void compare_common_by_variables(const char *name, const CommonListHeader &b, co
     for (uint32_t i = 0; i < n; i++) {
         const CommonListElement &vb = b.vars[i], &vc = c.vars[i];
         if (packed_class(vb) == packed_class(vc)) continue;
+        if (!given_at(MessageId::common_type_mismatch, c)) break;
         if (k == 0 && !one_line) std::fprintf(out, "\nCommon block %s: data type mismatch", name);
         if (++k > 3) {
             if (!one_line) std::fprintf(out, "\n etc...");
@@ -194,6 +201,7 @@ void compare_common_by_variables(const char *name, const CommonListHeader &b, co
     for (uint32_t i = 0; i < n; i++) {
         const CommonListElement &vb = b.vars[i], &vc = c.vars[i];
         if (vb.dims_size == vc.dims_size) continue;
+        if (!given_at(MessageId::common_array_mismatch, c)) return;
         if (k == 0 && !one_line) std::fprintf(out, "\nCommon block %s: array dimen/size mismatch", name);
         long dim_b = dimension_count(vb.dims_size), dim_c = dimension_count(vc.dims_size);
         long size_b = element_count(vb.dims_size), size_c = element_count(vc.dims_size);

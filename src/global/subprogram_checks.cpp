@@ -4,6 +4,7 @@
 #include "global/subprogram_checks.h"
 #include "context/messages.h"
 #include "context/run_state.h"
+#include "context/selection.h"
 #include "context/settings.h"
 #include "module/global_table.h"
 #include "symtab/local_symbols.h"
@@ -37,6 +38,8 @@ const char *dummy_or_actual(const ArgListHeader &h) { return has(h, hdr::definit
 // One-line findings stand at header h and name the reference r's place at
 // the end of their text.
 void begin_finding(MessageId id, const ArgListHeader &h) { print_finding_location(id, h.file, h.line); }
+// Whether a finding at header h is given.
+bool given_at(MessageId id, const ArgListHeader &h) { return is_reported(id, h.file, h.line); }
 void print_other_place(const ArgListHeader &r) {
     std::fprintf(run.list_file, " in module %s line %u file %s", module_of(r), line_of(r), file_of(r));
 }
@@ -56,7 +59,7 @@ bool hollerith_fits(uint8_t a, uint8_t b) { return a == type_holl && (b == type_
 
 void compare_number(const char *name, const ArgListHeader &r, const ArgListHeader &h) {
     FILE *out = run.list_file;
-    if (r.arg_count == h.arg_count) return;
+    if (r.arg_count == h.arg_count || !given_at(MessageId::varying_argument_count, h)) return;
     run.findings++;
     if (one_line_messages()) {
         begin_finding(MessageId::varying_argument_count, h);
@@ -83,6 +86,7 @@ void compare_types(const char *name, const ArgListHeader &r, const ArgListHeader
         if (packed_class(d) == packed_class(a)) continue;
         if (untyped_procedure(d) || untyped_procedure(a)) continue;
         if (hollerith_fits(d.type, a.type) || hollerith_fits(a.type, d.type)) continue;
+        if (!given_at(MessageId::argument_type_mismatch, h)) return;
         if (++k > 3) {
             if (!one_line) std::fprintf(out, "\n etc...");
             return;
@@ -169,6 +173,7 @@ void compare_arrayness(const char *name, const ArgListHeader &r, const ArgListHe
         if (d.type == type_holl || a.type == type_holl) continue;
         Arrayness finding = arrayness_finding(d, a);
         if (finding == Arrayness::none) continue;
+        if (!given_at(MessageId::argument_arrayness_mismatch, h)) return;
         if (++k > 3) {
             if (!one_line) std::fprintf(out, "\n etc...");
             return;
@@ -228,6 +233,7 @@ void compare_usage(const char *name, const ArgListHeader &r, const ArgListHeader
         bool modified = has(d, arg::assigned) && !has(a, arg::lvalue);
         bool unset = has(d, arg::used_before_set) && !has(a, arg::set);
         if (!modified && !unset) continue;
+        if (!given_at(MessageId::argument_usage_mismatch, h)) return;
         if (++k > 3) {
             if (!one_line) std::fprintf(out, "\n etc...");
             return;
@@ -292,13 +298,19 @@ const ArgListHeader *choose_type_reference(const GlobalSymbol &g, const ArgListH
 void report_multiple_definitions(const GlobalSymbol &g, const ArgListHeader &r) {
     FILE *out = run.list_file;
     bool one_line = one_line_messages();
+    // Each definition other than the reference is a finding; the list is
+    // printed while one of them is given.
+    unsigned given = 0;
+    for (const ArgListHeader *h = g.arg_lists; h != nullptr; h = h->next)
+        if (has(*h, hdr::definition) && h != &r && given_at(MessageId::subprogram_multiply_defined, *h)) given++;
+    if (given == 0) return;
+    run.findings += given;
     if (!one_line) std::fprintf(out, "\nSubprogram %s multiply defined:", g.name);
     for (const ArgListHeader *h = g.arg_lists; h != nullptr; h = h->next) {
         if (!has(*h, hdr::definition)) continue;
-        if (h != &r) run.findings++;
         if (!one_line) {
             std::fprintf(out, "\n\tin module %s line %u file %s", module_of(*h), line_of(*h), file_of(*h));
-        } else if (h != &r) {
+        } else if (h != &r && given_at(MessageId::subprogram_multiply_defined, *h)) {
             begin_finding(MessageId::subprogram_multiply_defined, *h);
             std::fprintf(out, "subprogram %s multiply defined: also defined", g.name);
             print_other_place(r);
@@ -315,6 +327,7 @@ void compare_header_types(const GlobalSymbol &g, const ArgListHeader &r) {
     for (const ArgListHeader *h = g.arg_lists; h != nullptr; h = h->next) {
         if (h == &r || has(*h, hdr::external_decl) || untyped_procedure(*h) || packed_class(*h) == packed_class(r))
             continue;
+        if (!given_at(MessageId::subprogram_invoked_inconsistently, *h)) continue;
         run.findings++;
         if (one_line) {
             begin_finding(MessageId::subprogram_invoked_inconsistently, *h);
@@ -339,7 +352,7 @@ void check_subprogram(const GlobalSymbol &g) {
     bool one_line = one_line_messages();
     if (definitions > 1 && settings.external) report_multiple_definitions(g, r);
 
-    if (definitions == 0 && settings.external) {
+    if (definitions == 0 && settings.external && given_at(MessageId::subprogram_never_defined, r)) {
         run.findings++;
         const char *how = has(r, hdr::external_decl) ? "declared" : "invoked";
         bool maybe_array =
@@ -359,7 +372,8 @@ void check_subprogram(const GlobalSymbol &g) {
         }
     }
 
-    if (definitions > 0 && !(g.flags & sym::used) && g.type != type_data && !(g.flags & sym::library_module)) {
+    if (definitions > 0 && !(g.flags & sym::used) && g.type != type_data && !(g.flags & sym::library_module) &&
+        given_at(MessageId::subprogram_never_invoked, r)) {
         run.findings++;
         if (one_line) {
             begin_finding(MessageId::subprogram_never_invoked, r);
