@@ -2,6 +2,7 @@
 #include "context/selection.h"
 #include "context/messages.h"
 #include "context/settings.h"
+#include "context/suppressions.h"
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -85,4 +86,10 @@ bool is_selected(const CatalogueRow &row) {
     return selection.selected[static_cast<size_t>(row.id)];
 }
 
-bool is_reported(MessageId id, const char *, unsigned) { return is_selected(catalogue_row(id)); }
+bool is_reported(MessageId id, const char *file, unsigned line) {
+    const CatalogueRow &row = catalogue_row(id);
+    // Asked first, so that a suppression of a message left out by the
+    // settings still counts as used.
+    const bool silenced = is_suppressed(row, file, line);
+    return !silenced && is_selected(row);
+}

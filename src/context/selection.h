@@ -15,7 +15,8 @@ bool is_selected(const CatalogueRow &row);
 void update_selection();
 
 // Whether a finding of the message at the place (a file or null for none,
-// line 0 for the whole file) is given. The call stands where the finding
+// line 0 for the whole file) is given: selected and not silenced in the
+// source. The call stands where the finding
 // would be counted, so that nothing is asked of a finding that is not made.
 bool is_reported(MessageId id, const char *file, unsigned line);
 

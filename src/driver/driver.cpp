@@ -7,6 +7,7 @@
 #include "context/selection.h"
 #include "context/settings.h"
 #include "context/source_position.h"
+#include "context/suppressions.h"
 #include "lexer/keywords.h"
 #include "lexer/reader.h"
 #include "limits.h"
@@ -267,6 +268,7 @@ void report_file_totals(const char *name) {
 void finish_run() {
     check_common_blocks();
     check_subprograms();
+    if (settings.unusedignore) report_unused_suppressions();
 }
 
 void print_resource_usage() {
