@@ -17,7 +17,9 @@ SuppressionState suppression_state;
 
 namespace {
 
-enum class Cover : uint8_t { waiting, open, closed, whole_file };
+// A suppression whose file ended before a statement followed it covers
+// nothing: it is unbound.
+enum class Cover : uint8_t { waiting, open, closed, unbound, whole_file };
 
 struct Suppression {
     std::string file;
@@ -135,10 +137,18 @@ void begin_statement_for_suppressions(unsigned line) {
     const char *file = current_file_name != nullptr ? current_file_name : "";
     uint32_t waiting = 0;
     for (Suppression &s : suppressions) {
-        if (s.cover == Cover::open && s.file == file && s.first_line < line) {
+        // The reader reads a file's comments up to its next statement before
+        // it moves to another file, so a suppression of another file still
+        // waiting has none to come, and one still open has seen the last.
+        if (s.file != file) {
+            if (s.cover == Cover::waiting) s.cover = Cover::unbound;
+            if (s.cover == Cover::open) s.cover = Cover::closed;
+            continue;
+        }
+        if (s.cover == Cover::open && s.first_line < line) {
             s.last_line = line - 1;
             s.cover = Cover::closed;
-        } else if (s.cover == Cover::waiting && s.file == file) {
+        } else if (s.cover == Cover::waiting) {
             s.first_line = line;
             s.cover = Cover::open;
         }
@@ -151,7 +161,7 @@ bool is_suppressed(const CatalogueRow &row, const char *file, unsigned line) {
     if (suppressions.empty() || file == nullptr) return false;
     bool silenced = false;
     for (Suppression &s : suppressions) {
-        if (s.cover == Cover::waiting || s.file != file) continue;
+        if (s.cover == Cover::waiting || s.cover == Cover::unbound || s.file != file) continue;
         if (s.cover != Cover::whole_file && (line < s.first_line || line > s.last_line)) continue;
         if (!code_item_matches(s.item.data(), s.item.size(), row)) continue;
         s.used = true;
