@@ -60,6 +60,10 @@ constexpr CatalogueRow catalogue[] = {
      "RETURN in a main program or block data"},
     {no_executable_statements, "S019", W, syntax, "Module contains no executable statements",
      "a program or subprogram with nothing to execute"},
+    {unused_suppression, "S020", W, syntax, "suppression of %s silences nothing",
+     "a lintaro: ignore comment names a code it silenced no finding of; detail: the code"},
+    {bad_suppression, "S021", W, syntax, "lintaro comment not understood: %s",
+     "a lintaro: comment with an unknown directive or code, no code or text after the codes; detail: what"},
 
     {noncomputational_primary, "T001", E, typing, "noncomputational primary in expression",
      "an operand that has no value, such as a subroutine name"},

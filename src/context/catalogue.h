@@ -58,6 +58,8 @@ enum class MessageId : uint16_t {
     entry_not_allowed,
     return_not_allowed,
     no_executable_statements,
+    unused_suppression,
+    bad_suppression,
     // T: typing and expressions
     noncomputational_primary,
     operator_unknown,

@@ -2,6 +2,7 @@
 #include "context/messages.h"
 #include "context/file_output.h"
 #include "context/run_state.h"
+#include "context/selection.h"
 #include "context/settings.h"
 #include "context/source_position.h"
 #include <cassert>
@@ -98,6 +99,9 @@ void emit_finding(const Finding &f) {
 
 void report_message(MessageId id, uint16_t line, uint16_t col, std::initializer_list<const char *> details) {
     const CatalogueRow &row = catalogue_row(id);
+    const char *file = current_file_name != nullptr ? current_file_name : "";
+    if (col == col_current_statement) line = source_hooks.statement_line();
+    if (!is_reported(id, file, line)) return;
     if (row.severity == Severity::error)
         run.error_count++;
     else
@@ -105,8 +109,7 @@ void report_message(MessageId id, uint16_t line, uint16_t col, std::initializer_
     run.findings++;
     Finding f{};
     f.row = &row;
-    f.file = current_file_name != nullptr ? current_file_name : "";
-    if (col == col_current_statement) line = source_hooks.statement_line();
+    f.file = file;
     f.line = line;
     f.col = col == col_whole_statement || col == col_current_statement ? -1 : col;
     f.module = current_module_name;
@@ -121,12 +124,13 @@ void report_message_here(MessageId id, std::initializer_list<const char *> detai
 
 void report_include_open_failure(const char *name) {
     if (!findings_as_records()) return;
-    // A finding of the run for -status; the file's totals count syntax
-    // errors and warnings only, so it is not one of its errors.
-    run.findings++;
     const CatalogueRow &row = catalogue_row(MessageId::include_not_opened);
     const uint16_t line = source_hooks.statement_line();
     const char *file = current_file_name != nullptr ? current_file_name : "";
+    if (!is_reported(MessageId::include_not_opened, file, line)) return;
+    // A finding of the run for -status; the file's totals count syntax
+    // errors and warnings only, so it is not one of its errors.
+    run.findings++;
     if (machine_messages()) {
         Finding f = report_finding(MessageId::include_not_opened, file, line, current_module_name);
         f.text = compose_text(row, {name});

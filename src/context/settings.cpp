@@ -69,6 +69,7 @@ constexpr SwitchRow switch_table[] = {
     {"verbose", &Settings::verbose, "verbose output"},
     {"growtables", &Settings::growtables, "let tables grow as needed"},
     {"status", &Settings::status, "exit 2 if anything reported"},
+    {"unusedignore", &Settings::unusedignore, "report ignore comments unused"},
     {"debug", &Settings::debug, "debug latest code"},
     {"global", &Settings::global, "debug global symtab info"},
     {"grammar", &Settings::grammar, "debug printout in parser"},
@@ -89,6 +90,8 @@ constexpr StringRow string_table[] = {
     {"output", &Settings::output, "output file name"},
     {"include", &Settings::include, "include file directories"},
     {"messages", &Settings::messages, "oneline, json, sarif or github"},
+    {"ignore", &Settings::ignore, "codes of messages not given"},
+    {"select", &Settings::select, "codes of the only messages given"},
 };
 
 constexpr int significant_chars = 3;

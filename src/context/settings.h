@@ -19,6 +19,7 @@ struct Settings {
     int16_t verbose = 1;
     int16_t growtables = 0;    // tables grow as the program needs them
     int16_t status = 0;        // exit status 2 when anything was reported
+    int16_t unusedignore = 0;  // report suppressions in the source that silence nothing
     int16_t debug = 0;
     int16_t global = 0;
     int16_t grammar = 0;
@@ -35,6 +36,8 @@ struct Settings {
     const char *output = nullptr;
     const char *include = nullptr;   // directories searched for INCLUDE files, ':' between them
     const char *messages = nullptr;  // oneline, json, sarif or github; anything else is the classic report
+    const char *ignore = nullptr;    // codes and prefixes of codes whose findings are not given
+    const char *select = nullptr;    // when set, only the findings of these codes and prefixes are given
     bool output_pending = false;
 };
 extern Settings settings;

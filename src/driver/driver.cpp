@@ -4,8 +4,10 @@
 #include "context/file_output.h"
 #include "context/messages.h"
 #include "context/run_state.h"
+#include "context/selection.h"
 #include "context/settings.h"
 #include "context/source_position.h"
+#include "context/suppressions.h"
 #include "lexer/keywords.h"
 #include "lexer/reader.h"
 #include "limits.h"
@@ -323,7 +325,7 @@ void report_file_totals(const char *name) {
         return;
     }
     if (run.spaced_output) std::fprintf(out, "\n");
-    if (settings.portability && reader.tab_count != 0) {
+    if (settings.portability && reader.tab_count != 0 && is_reported(MessageId::file_contains_tabs, name, 0)) {
         run.warning_count++;
         run.findings++;
         if (one_line_messages())
@@ -346,6 +348,7 @@ void report_file_totals(const char *name) {
 void finish_run() {
     check_common_blocks();
     check_subprograms();
+    if (settings.unusedignore) report_unused_suppressions();
 }
 
 void print_resource_usage() {
@@ -406,6 +409,7 @@ int run_main(int argc, char **argv) {
             continue;
         }
         if (settings.growtables) enable_growing_tables();
+        update_selection();
         process_file_argument(arg);
     }
 
@@ -413,6 +417,7 @@ int run_main(int argc, char **argv) {
         compute_spaced_output();
         print_banner();
         if (settings.output_pending) open_listing_file(settings.output);
+        update_selection();
         check_standard_input();
     }
 

@@ -4,6 +4,7 @@
 #include "global/common_checks.h"
 #include "context/messages.h"
 #include "context/run_state.h"
+#include "context/selection.h"
 #include "context/settings.h"
 #include "module/global_table.h"
 #include "symtab/local_symbols.h"
@@ -29,6 +30,9 @@ void emit_at(MessageId id, const CommonListHeader &c, const CommonListHeader &b,
     f.related.push_back({file_of(b), line_of(b), module_of(b)});
     emit_report_finding(f);
 }
+
+// Whether a finding at declaration c is given.
+bool given_at(MessageId id, const CommonListHeader &c) { return is_reported(id, c.file, c.line); }
 
 // More than three positions are cut off with " etc..." in the classic
 // report and left out of the one-line style; the machine formats give
@@ -82,6 +86,7 @@ void check_common_blocks() {
         const GlobalSymbol &g = symbols.global[i];
         if (g.storage_class != class_common) continue;
         if (g.common_lists == nullptr) {
+            if (!is_reported(MessageId::common_never_defined, nullptr, 0)) continue;
             run.findings++;
             // No declaration means no place to point at.
             if (findings_as_records()) {
@@ -101,12 +106,13 @@ void compare_common_by_words(const char *name, const CommonListHeader &b, const 
     FILE *out = run.list_file;
     bool one_line = findings_as_records();
     uint32_t lb = length_in_words(b), lc = length_in_words(c);
-    if (settings.common >= 2 && lb != lc && one_line) {
+    const bool length_given = settings.common >= 2 && lb != lc && given_at(MessageId::common_varying_length, c);
+    if (length_given && one_line) {
         run.findings++;
         emit_at(MessageId::common_varying_length, c, b,
                 format_text("common block %s: varying length: %ld word%s here, %ld word%s", name,
                             static_cast<long>(lc), plural(lc), static_cast<long>(lb), plural(lb)));
-    } else if (settings.common >= 2 && lb != lc) {
+    } else if (length_given) {
         run.findings++;
         std::fprintf(out, "\nCommon block %s: varying length:", name);
         std::fprintf(out, "\n\tDeclared with %ld word%s in module %s line %u file %s", static_cast<long>(lb),
@@ -121,6 +127,7 @@ void compare_common_by_words(const char *name, const CommonListHeader &b, const 
     uint32_t word = 1;
     for (;;) {
         if (!sb.refill() || !sc.refill()) return;
+        if (sb.type != sc.type && !given_at(MessageId::common_type_mismatch, c)) return;
         if (sb.type != sc.type && one_line) {
             run.findings++;
             emit_at(MessageId::common_type_mismatch, c, b,
@@ -149,7 +156,7 @@ void compare_common_by_variables(const char *name, const CommonListHeader &b, co
     bool one_line = findings_as_records();
     uint32_t n = b.var_count < c.var_count ? b.var_count : c.var_count;
 
-    if (b.var_count != c.var_count) {
+    if (b.var_count != c.var_count && given_at(MessageId::common_varying_length, c)) {
         run.findings++;
         if (one_line) {
             emit_at(MessageId::common_varying_length, c, b,
@@ -169,6 +176,7 @@ void compare_common_by_variables(const char *name, const CommonListHeader &b, co
     for (uint32_t i = 0; i < n; i++) {
         const CommonListElement &vb = b.vars[i], &vc = c.vars[i];
         if (packed_class(vb) == packed_class(vc)) continue;
+        if (!given_at(MessageId::common_type_mismatch, c)) break;
         if (k == 0 && !one_line) std::fprintf(out, "\nCommon block %s: data type mismatch", name);
         if (past_cut_off(++k)) {
             if (!one_line) std::fprintf(out, "\n etc...");
@@ -194,6 +202,7 @@ void compare_common_by_variables(const char *name, const CommonListHeader &b, co
     for (uint32_t i = 0; i < n; i++) {
         const CommonListElement &vb = b.vars[i], &vc = c.vars[i];
         if (vb.dims_size == vc.dims_size) continue;
+        if (!given_at(MessageId::common_array_mismatch, c)) return;
         if (k == 0 && !one_line) std::fprintf(out, "\nCommon block %s: array dimen/size mismatch", name);
         long dim_b = dimension_count(vb.dims_size), dim_c = dimension_count(vc.dims_size);
         long size_b = element_count(vb.dims_size), size_c = element_count(vc.dims_size);

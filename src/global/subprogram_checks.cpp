@@ -4,6 +4,7 @@
 #include "global/subprogram_checks.h"
 #include "context/messages.h"
 #include "context/run_state.h"
+#include "context/selection.h"
 #include "context/settings.h"
 #include "module/global_table.h"
 #include "symtab/local_symbols.h"
@@ -45,6 +46,9 @@ void emit_at(MessageId id, const ArgListHeader &h, const ArgListHeader &r, std::
     emit_report_finding(f);
 }
 
+// Whether a finding at header h is given.
+bool given_at(MessageId id, const ArgListHeader &h) { return is_reported(id, h.file, h.line); }
+
 // More than three positions of one comparison are cut off with " etc..."
 // in the classic report and left out of the one-line style; the machine
 // formats give every one.
@@ -63,7 +67,7 @@ bool hollerith_fits(uint8_t a, uint8_t b) { return a == type_holl && (b == type_
 
 void compare_number(const char *name, const ArgListHeader &r, const ArgListHeader &h) {
     FILE *out = run.list_file;
-    if (r.arg_count == h.arg_count) return;
+    if (r.arg_count == h.arg_count || !given_at(MessageId::varying_argument_count, h)) return;
     run.findings++;
     if (findings_as_records()) {
         emit_at(MessageId::varying_argument_count, h, r,
@@ -88,6 +92,7 @@ void compare_types(const char *name, const ArgListHeader &r, const ArgListHeader
         if (packed_class(d) == packed_class(a)) continue;
         if (untyped_procedure(d) || untyped_procedure(a)) continue;
         if (hollerith_fits(d.type, a.type) || hollerith_fits(a.type, d.type)) continue;
+        if (!given_at(MessageId::argument_type_mismatch, h)) return;
         if (past_cut_off(++k)) {
             if (!one_line) std::fprintf(out, "\n etc...");
             return;
@@ -166,6 +171,7 @@ void compare_arrayness(const char *name, const ArgListHeader &r, const ArgListHe
         if (d.type == type_holl || a.type == type_holl) continue;
         Arrayness finding = arrayness_finding(d, a);
         if (finding == Arrayness::none) continue;
+        if (!given_at(MessageId::argument_arrayness_mismatch, h)) return;
         if (past_cut_off(++k)) {
             if (!one_line) std::fprintf(out, "\n etc...");
             return;
@@ -223,6 +229,7 @@ void compare_usage(const char *name, const ArgListHeader &r, const ArgListHeader
         bool modified = has(d, arg::assigned) && !has(a, arg::lvalue);
         bool unset = has(d, arg::used_before_set) && !has(a, arg::set);
         if (!modified && !unset) continue;
+        if (!given_at(MessageId::argument_usage_mismatch, h)) return;
         if (past_cut_off(++k)) {
             if (!one_line) std::fprintf(out, "\n etc...");
             return;
@@ -284,13 +291,19 @@ const ArgListHeader *choose_type_reference(const GlobalSymbol &g, const ArgListH
 void report_multiple_definitions(const GlobalSymbol &g, const ArgListHeader &r) {
     FILE *out = run.list_file;
     bool one_line = findings_as_records();
+    // Each definition other than the reference is a finding; the list is
+    // printed while one of them is given.
+    unsigned given = 0;
+    for (const ArgListHeader *h = g.arg_lists; h != nullptr; h = h->next)
+        if (has(*h, hdr::definition) && h != &r && given_at(MessageId::subprogram_multiply_defined, *h)) given++;
+    if (given == 0) return;
+    run.findings += given;
     if (!one_line) std::fprintf(out, "\nSubprogram %s multiply defined:", g.name);
     for (const ArgListHeader *h = g.arg_lists; h != nullptr; h = h->next) {
         if (!has(*h, hdr::definition)) continue;
-        if (h != &r) run.findings++;
         if (!one_line) {
             std::fprintf(out, "\n\tin module %s line %u file %s", module_of(*h), line_of(*h), file_of(*h));
-        } else if (h != &r) {
+        } else if (h != &r && given_at(MessageId::subprogram_multiply_defined, *h)) {
             emit_at(MessageId::subprogram_multiply_defined, *h, r,
                     format_text("subprogram %s multiply defined: also defined", g.name));
         }
@@ -305,6 +318,7 @@ void compare_header_types(const GlobalSymbol &g, const ArgListHeader &r) {
     for (const ArgListHeader *h = g.arg_lists; h != nullptr; h = h->next) {
         if (h == &r || has(*h, hdr::external_decl) || untyped_procedure(*h) || packed_class(*h) == packed_class(r))
             continue;
+        if (!given_at(MessageId::subprogram_invoked_inconsistently, *h)) continue;
         run.findings++;
         if (one_line) {
             emit_at(MessageId::subprogram_invoked_inconsistently, *h, r,
@@ -327,7 +341,7 @@ void check_subprogram(const GlobalSymbol &g) {
     bool one_line = findings_as_records();
     if (definitions > 1 && settings.external) report_multiple_definitions(g, r);
 
-    if (definitions == 0 && settings.external) {
+    if (definitions == 0 && settings.external && given_at(MessageId::subprogram_never_defined, r)) {
         run.findings++;
         const char *how = has(r, hdr::external_decl) ? "declared" : "invoked";
         bool maybe_array =
@@ -346,7 +360,8 @@ void check_subprogram(const GlobalSymbol &g) {
         }
     }
 
-    if (definitions > 0 && !(g.flags & sym::used) && g.type != type_data && !(g.flags & sym::library_module)) {
+    if (definitions > 0 && !(g.flags & sym::used) && g.type != type_data && !(g.flags & sym::library_module) &&
+        given_at(MessageId::subprogram_never_invoked, r)) {
         run.findings++;
         if (one_line) {
             Finding f = report_finding(MessageId::subprogram_never_invoked, file_of(r), line_of(r), module_of(r));

@@ -4,6 +4,7 @@
 #include "context/run_state.h"
 #include "context/settings.h"
 #include "context/source_position.h"
+#include "context/suppressions.h"
 #include "lexer/include_files.h"
 #include <bit>
 #include <cerrno>
@@ -368,6 +369,8 @@ void advance_slow() {
                 r.prev_was_comment = r.curr_is_comment;
                 r.curr_is_comment = is_comment_line_in_buffer(r.line_buf, r.line_length);
                 if (!r.curr_is_comment) break;
+                if (has_suppression_marker(r.line_buf, r.line_length))
+                    read_suppression_comment(r.line_buf, r.line_length, r.next_line);
             }
             r.code_line_count++;
             r.plain_end = plain_prefix_end(r.line_buf);
@@ -390,6 +393,7 @@ void advance_slow() {
                 r.next_char = eos_mark;
                 r.next_col = 0;
                 r.next_index = -1;
+                if (suppression_state.waiting != 0) begin_statement_for_suppressions(r.next_line);
             }
         }
         if (r.next_col == 6 && r.next_char == '0') r.next_char = ' ';
