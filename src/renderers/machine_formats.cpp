@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <utility>
 #include <vector>
 
 using Json = nlohmann::ordered_json;
@@ -156,7 +157,7 @@ void write_sarif_log() {
         rule["id"] = row.code;
         rule["shortDescription"]["text"] = row.summary;
         rule["defaultConfiguration"]["level"] = level_name(row.severity);
-        rules.push_back(rule);
+        rules.push_back(std::move(rule));
     }
     Json results = Json::array();
     for (const KeptFinding &k : kept) {
@@ -166,18 +167,21 @@ void write_sarif_log() {
         r["level"] = level_name(k.row->severity);
         r["message"]["text"] = valid_utf8(k.text.c_str());
         Json loc = sarif_location(k.place, k.col);
-        if (!loc.empty()) r["locations"] = Json::array({loc});
+        if (!loc.empty()) {
+            r["locations"] = Json::array();
+            r["locations"].push_back(std::move(loc));
+        }
         if (!k.related.empty()) {
             Json related = Json::array();
             int id = 1;
             for (const KeptPlace &p : k.related) {
                 Json rel = sarif_location(p, -1);
                 rel["id"] = id++;
-                related.push_back(rel);
+                related.push_back(std::move(rel));
             }
-            r["relatedLocations"] = related;
+            r["relatedLocations"] = std::move(related);
         }
-        results.push_back(r);
+        results.push_back(std::move(r));
     }
     Json log;
     log["$schema"] = "https://json.schemastore.org/sarif-2.1.0.json";
@@ -185,9 +189,11 @@ void write_sarif_log() {
     Json run_object;
     run_object["tool"]["driver"]["name"] = "lintaro";
     run_object["tool"]["driver"]["version"] = tool_version;
-    run_object["tool"]["driver"]["rules"] = rules;
-    run_object["results"] = results;
-    log["runs"] = Json::array({run_object});
+    run_object["tool"]["driver"]["rules"] = std::move(rules);
+    run_object["results"] = std::move(results);
+    // Moved in, not copied as an initializer list would.
+    log["runs"] = Json::array();
+    log["runs"].push_back(std::move(run_object));
     std::string text = log.dump(2, ' ', false, Json::error_handler_t::strict);
     text += '\n';
     std::fwrite(text.data(), 1, text.size(), run.list_file);
