@@ -228,6 +228,31 @@ void abandon_project_output() {
     forget_project();
 }
 
+int write_whole_file(const char *name, const std::string &text) {
+    // Writing through a link writes its target, as the project file does.
+    char *real = realpath(name, nullptr);
+    std::string target = real != nullptr ? real : name;
+    std::free(real);
+    struct stat info;
+    bool exists = stat(target.c_str(), &info) == 0;
+    if (exists && !S_ISREG(info.st_mode)) return EINVAL;
+    if (exists && access(target.c_str(), W_OK) != 0) return EACCES;
+    std::string temp = target + ".XXXXXX";
+    int fd = mkstemp(temp.data());
+    if (fd < 0) return errno;
+    fchmod(fd, exists ? info.st_mode & 07777 : 0666 & ~file_creation_mask);
+    int err = 0;
+    for (size_t done = 0; done < text.size() && err == 0;) {
+        ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno != EINTR) err = errno;
+        if (n > 0) done += static_cast<size_t>(n);
+    }
+    if (close(fd) != 0 && err == 0) err = errno;
+    if (err == 0 && rename(temp.c_str(), target.c_str()) != 0) err = errno;
+    if (err != 0) unlink(temp.c_str());
+    return err;
+}
+
 int exit_status() {
     if (outputs.failed) return 1;
     return settings.status && run.findings != 0 ? 2 : 0;

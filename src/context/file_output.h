@@ -4,6 +4,7 @@
 // ends the run with status 1 instead of being lost in silence.
 #pragma once
 #include <cstdio>
+#include <string>
 
 struct OutputFiles {
     bool stdin_closed;        // found closed at start-up, and held on /dev/null since
@@ -56,6 +57,11 @@ void commit_project_output();
 
 // Gives up the project file being written, at a fatal end of the run.
 void abandon_project_output();
+
+// Writes the text as the whole of the named file: under a temporary name
+// beside it, renamed over it once complete, so that a failed write leaves
+// the old file as it was. Returns 0, or the error number of the failure.
+int write_whole_file(const char *name, const std::string &text);
 
 // The status the run ends with: 1 after a failed write, else 2 under the
 // status switch when anything was reported, else 0.

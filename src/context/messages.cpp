@@ -101,7 +101,7 @@ void report_message(MessageId id, uint16_t line, uint16_t col, std::initializer_
     const CatalogueRow &row = catalogue_row(id);
     const char *file = current_file_name != nullptr ? current_file_name : "";
     if (col == col_current_statement) line = source_hooks.statement_line();
-    if (!is_reported(id, file, line)) return;
+    if (!is_reported(id, file, line, current_module_name, details)) return;
     if (row.severity == Severity::error)
         run.error_count++;
     else
@@ -127,7 +127,7 @@ void report_include_open_failure(const char *name) {
     const CatalogueRow &row = catalogue_row(MessageId::include_not_opened);
     const uint16_t line = source_hooks.statement_line();
     const char *file = current_file_name != nullptr ? current_file_name : "";
-    if (!is_reported(MessageId::include_not_opened, file, line)) return;
+    if (!is_reported(MessageId::include_not_opened, file, line, current_module_name, {name})) return;
     // A finding of the run for -status; the file's totals count syntax
     // errors and warnings only, so it is not one of its errors.
     run.findings++;

@@ -1,5 +1,6 @@
 // Selection of findings by code from the ignore and select settings.
 #include "context/selection.h"
+#include "context/baseline.h"
 #include "context/messages.h"
 #include "context/settings.h"
 #include "context/suppressions.h"
@@ -86,10 +87,12 @@ bool is_selected(const CatalogueRow &row) {
     return selection.selected[static_cast<size_t>(row.id)];
 }
 
-bool is_reported(MessageId id, const char *file, unsigned line) {
+bool is_reported(MessageId id, const char *file, unsigned line, const char *module,
+                 std::initializer_list<const char *> names) {
     const CatalogueRow &row = catalogue_row(id);
     // Asked first, so that a suppression of a message left out by the
     // settings still counts as used.
     const bool silenced = is_suppressed(row, file, line);
-    return !silenced && is_selected(row);
+    if (silenced || !is_selected(row)) return false;
+    return !taken_by_baseline(id, file, module, names);
 }

@@ -50,6 +50,7 @@ struct StringRow {
     const char *name;
     const char *Settings::*variable;
     const char *help;
+    bool whole_run = false;
 };
 
 // Row order is the help listing's order and the order of matching.
@@ -92,6 +93,8 @@ constexpr StringRow string_table[] = {
     {"messages", &Settings::messages, "oneline, json, sarif or github"},
     {"ignore", &Settings::ignore, "codes of messages not given"},
     {"select", &Settings::select, "codes of the only messages given"},
+    {"baseline", &Settings::baseline, "report findings not in file", true},
+    {"writebaseline", &Settings::writebaseline, "write findings to file", true},
 };
 
 constexpr int significant_chars = 3;
@@ -197,6 +200,7 @@ void parse_switch(const char *arg) {
     }
     for (const StringRow &row : string_table) {
         if (matches(name, row.name)) {
+            if (row.whole_run) return;
             const char *value = setting_value(arg);
             if (value == nullptr) {
                 print_stderr("String setting missing: %s: ignored\n", arg);
@@ -208,6 +212,22 @@ void parse_switch(const char *arg) {
         }
     }
     print_stderr("\nUnknown commandline switch: %s\n", arg);
+}
+
+void apply_run_settings(int argc, char **argv) {
+    for (int i = 1; i < argc; i++) {
+        const char *arg = argv[i];
+        int16_t unused;
+        if (arg[0] != '-' || find_switch(arg, &unused) != nullptr) continue;
+        for (const StringRow &row : string_table) {
+            if (!row.whole_run || !matches(arg + 1, row.name)) continue;
+            const char *value = setting_value(arg);
+            if (value == nullptr)
+                print_stderr("String setting missing: %s: ignored\n", arg);
+            else
+                settings.*row.variable = value;
+        }
+    }
 }
 
 void make_env_name(char *buffer, const char *name) {

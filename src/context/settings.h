@@ -38,6 +38,9 @@ struct Settings {
     const char *messages = nullptr;  // oneline, json, sarif or github; anything else is the classic report
     const char *ignore = nullptr;    // codes and prefixes of codes whose findings are not given
     const char *select = nullptr;    // when set, only the findings of these codes and prefixes are given
+    // Both hold for the whole run, wherever the arguments give them.
+    const char *baseline = nullptr;       // a baseline file: its findings are not given
+    const char *writebaseline = nullptr;  // the file the run's findings are written to as a baseline
     bool output_pending = false;
 };
 extern Settings settings;
@@ -56,6 +59,10 @@ bool findings_as_records();
 void reset_settings();
 void apply_env_settings();
 void parse_switch(const char *arg);
+// Takes the settings that hold for the whole run from every argument, the
+// last one given winning, before any file is checked; parse_switch then
+// passes over them.
+void apply_run_settings(int argc, char **argv);
 // What the switch argument does to the given switch: 1 turns it on, 0 off,
 // -1 when the argument names another switch or none.
 int switch_effect(const char *arg, int16_t Settings::*variable);

@@ -1,6 +1,7 @@
 // Suppressions written in the source: reading the comments, the statements
 // they cover, the test of a finding and the report of those left unused.
 #include "context/suppressions.h"
+#include "context/baseline.h"
 #include "context/messages.h"
 #include "context/run_state.h"
 #include "context/selection.h"
@@ -175,7 +176,8 @@ void report_unused_suppressions() {
     if (!is_selected(row)) return;
     FILE *out = run.list_file;
     for (const Suppression &s : suppressions) {
-        if (s.used) continue;
+        if (s.used || taken_by_baseline(MessageId::unused_suppression, s.file.c_str(), nullptr, {s.item.c_str()}))
+            continue;
         run.findings++;
         if (findings_as_records()) {
             Finding f = report_finding(MessageId::unused_suppression, s.file.c_str(), s.comment_line, nullptr);

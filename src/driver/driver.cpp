@@ -1,5 +1,6 @@
 // The run driver: start-up, the argument loop, per-file totals, end of run.
 #include "driver/driver.h"
+#include "context/baseline.h"
 #include "context/file_names.h"
 #include "context/file_output.h"
 #include "context/messages.h"
@@ -292,6 +293,21 @@ void check_standard_input() {
     check_source_file(stdin_name);
 }
 
+// The baseline to write is never a file the run checks, and neither it nor
+// the one read may become the listing file; the one read is read now, so
+// that a file that is no baseline ends the run before any file is checked.
+void open_baselines() {
+    if (settings.writebaseline != nullptr) {
+        if (*settings.writebaseline == '\0' || is_run_file(settings.writebaseline))
+            fatal("Cannot write baseline %s: the run reads or writes that file\n", settings.writebaseline);
+        add_run_file(settings.writebaseline);
+    }
+    if (settings.baseline != nullptr) {
+        add_run_file(settings.baseline);
+        read_baseline(settings.baseline);
+    }
+}
+
 }  // namespace
 
 void check_source_file(const char *name) {
@@ -314,7 +330,8 @@ void check_source_file(const char *name) {
 void report_file_totals(const char *name) {
     FILE *out = run.list_file;
     if (machine_messages()) {
-        if (settings.portability && reader.tab_count != 0) {
+        if (settings.portability && reader.tab_count != 0 &&
+            is_reported(MessageId::file_contains_tabs, name, 0, nullptr, {})) {
             run.findings++;
             Finding f = report_finding(MessageId::file_contains_tabs, name, 0, nullptr);
             f.text = catalogue_row(MessageId::file_contains_tabs).text;
@@ -325,7 +342,7 @@ void report_file_totals(const char *name) {
         return;
     }
     if (run.spaced_output) std::fprintf(out, "\n");
-    if (settings.portability && reader.tab_count != 0 && is_reported(MessageId::file_contains_tabs, name, 0)) {
+    if (settings.portability && reader.tab_count != 0 && is_reported(MessageId::file_contains_tabs, name, 0, nullptr, {})) {
         run.warning_count++;
         run.findings++;
         if (one_line_messages())
@@ -387,7 +404,9 @@ int run_main(int argc, char **argv) {
     run.error_count = run.warning_count = 0;
 
     apply_env_settings();
+    apply_run_settings(argc, argv);
     collect_run_files(argc, argv);
+    open_baselines();
     build_keyword_table();
     run.intrinsic_clashes = init_intrinsic_hash();
     reset_global_string_space();
@@ -422,6 +441,7 @@ int run_main(int argc, char **argv) {
     }
 
     finish_run();
+    if (settings.writebaseline != nullptr) write_baseline(settings.writebaseline);
     if (finding_renderer.finish != nullptr) finding_renderer.finish();
     if (!machine_messages()) {
         std::fprintf(run.list_file, "\n");

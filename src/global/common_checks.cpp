@@ -31,8 +31,10 @@ void emit_at(MessageId id, const CommonListHeader &c, const CommonListHeader &b,
     emit_report_finding(f);
 }
 
-// Whether a finding at declaration c is given.
-bool given_at(MessageId id, const CommonListHeader &c) { return is_reported(id, c.file, c.line); }
+// Whether a finding at declaration c about the block of that name is given.
+bool given_at(MessageId id, const CommonListHeader &c, const char *name) {
+    return is_reported(id, c.file, c.line, module_of(c), {name});
+}
 
 // More than three positions are cut off with " etc..." in the classic
 // report and left out of the one-line style; the machine formats give
@@ -86,7 +88,7 @@ void check_common_blocks() {
         const GlobalSymbol &g = symbols.global[i];
         if (g.storage_class != class_common) continue;
         if (g.common_lists == nullptr) {
-            if (!is_reported(MessageId::common_never_defined, nullptr, 0)) continue;
+            if (!is_reported(MessageId::common_never_defined, nullptr, 0, nullptr, {g.name})) continue;
             run.findings++;
             // No declaration means no place to point at.
             if (findings_as_records()) {
@@ -106,7 +108,7 @@ void compare_common_by_words(const char *name, const CommonListHeader &b, const 
     FILE *out = run.list_file;
     bool one_line = findings_as_records();
     uint32_t lb = length_in_words(b), lc = length_in_words(c);
-    const bool length_given = settings.common >= 2 && lb != lc && given_at(MessageId::common_varying_length, c);
+    const bool length_given = settings.common >= 2 && lb != lc && given_at(MessageId::common_varying_length, c, name);
     if (length_given && one_line) {
         run.findings++;
         emit_at(MessageId::common_varying_length, c, b,
@@ -127,7 +129,7 @@ void compare_common_by_words(const char *name, const CommonListHeader &b, const 
     uint32_t word = 1;
     for (;;) {
         if (!sb.refill() || !sc.refill()) return;
-        if (sb.type != sc.type && !given_at(MessageId::common_type_mismatch, c)) return;
+        if (sb.type != sc.type && !given_at(MessageId::common_type_mismatch, c, name)) return;
         if (sb.type != sc.type && one_line) {
             run.findings++;
             emit_at(MessageId::common_type_mismatch, c, b,
@@ -156,7 +158,7 @@ void compare_common_by_variables(const char *name, const CommonListHeader &b, co
     bool one_line = findings_as_records();
     uint32_t n = b.var_count < c.var_count ? b.var_count : c.var_count;
 
-    if (b.var_count != c.var_count && given_at(MessageId::common_varying_length, c)) {
+    if (b.var_count != c.var_count && given_at(MessageId::common_varying_length, c, name)) {
         run.findings++;
         if (one_line) {
             emit_at(MessageId::common_varying_length, c, b,
@@ -176,7 +178,7 @@ void compare_common_by_variables(const char *name, const CommonListHeader &b, co
     for (uint32_t i = 0; i < n; i++) {
         const CommonListElement &vb = b.vars[i], &vc = c.vars[i];
         if (packed_class(vb) == packed_class(vc)) continue;
-        if (!given_at(MessageId::common_type_mismatch, c)) break;
+        if (!given_at(MessageId::common_type_mismatch, c, name)) continue;
         if (k == 0 && !one_line) std::fprintf(out, "\nCommon block %s: data type mismatch", name);
         if (past_cut_off(++k)) {
             if (!one_line) std::fprintf(out, "\n etc...");
@@ -197,16 +199,19 @@ void compare_common_by_variables(const char *name, const CommonListHeader &b, co
     }
 
     // The dimension word holds just the two counts, so a differing word
-    // always gives a finding and the heading can wait for the first one.
+    // gives one or two findings, each asked for on its own, and the heading
+    // waits for the first one given.
     k = 0;
     for (uint32_t i = 0; i < n; i++) {
         const CommonListElement &vb = b.vars[i], &vc = c.vars[i];
         if (vb.dims_size == vc.dims_size) continue;
-        if (!given_at(MessageId::common_array_mismatch, c)) return;
-        if (k == 0 && !one_line) std::fprintf(out, "\nCommon block %s: array dimen/size mismatch", name);
         long dim_b = dimension_count(vb.dims_size), dim_c = dimension_count(vc.dims_size);
         long size_b = element_count(vb.dims_size), size_c = element_count(vc.dims_size);
-        if (dim_b != dim_c) {
+        bool dims_given = dim_b != dim_c && given_at(MessageId::common_array_mismatch, c, name);
+        bool size_given = size_b != size_c && given_at(MessageId::common_array_mismatch, c, name);
+        if (!dims_given && !size_given) continue;
+        if (k == 0 && !one_line) std::fprintf(out, "\nCommon block %s: array dimen/size mismatch", name);
+        if (dims_given) {
             if (past_cut_off(++k)) {
                 if (!one_line) std::fprintf(out, "\n etc...");
                 return;
@@ -225,7 +230,7 @@ void compare_common_by_variables(const char *name, const CommonListHeader &b, co
                              plural(dim_c), module_of(c), line_of(c), file_of(c));
             }
         }
-        if (size_b != size_c) {
+        if (size_given) {
             if (past_cut_off(++k)) {
                 if (!one_line) std::fprintf(out, "\n etc...");
                 return;

@@ -9,7 +9,9 @@
 #include "module/global_table.h"
 #include "symtab/local_symbols.h"
 #include "symtab/type_codes.h"
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -46,8 +48,10 @@ void emit_at(MessageId id, const ArgListHeader &h, const ArgListHeader &r, std::
     emit_report_finding(f);
 }
 
-// Whether a finding at header h is given.
-bool given_at(MessageId id, const ArgListHeader &h) { return is_reported(id, h.file, h.line); }
+// Whether a finding at header h about the subprogram of that name is given.
+bool given_at(MessageId id, const ArgListHeader &h, const char *name) {
+    return is_reported(id, h.file, h.line, module_of(h), {name});
+}
 
 // More than three positions of one comparison are cut off with " etc..."
 // in the classic report and left out of the one-line style; the machine
@@ -67,7 +71,7 @@ bool hollerith_fits(uint8_t a, uint8_t b) { return a == type_holl && (b == type_
 
 void compare_number(const char *name, const ArgListHeader &r, const ArgListHeader &h) {
     FILE *out = run.list_file;
-    if (r.arg_count == h.arg_count || !given_at(MessageId::varying_argument_count, h)) return;
+    if (r.arg_count == h.arg_count || !given_at(MessageId::varying_argument_count, h, name)) return;
     run.findings++;
     if (findings_as_records()) {
         emit_at(MessageId::varying_argument_count, h, r,
@@ -92,7 +96,7 @@ void compare_types(const char *name, const ArgListHeader &r, const ArgListHeader
         if (packed_class(d) == packed_class(a)) continue;
         if (untyped_procedure(d) || untyped_procedure(a)) continue;
         if (hollerith_fits(d.type, a.type) || hollerith_fits(a.type, d.type)) continue;
-        if (!given_at(MessageId::argument_type_mismatch, h)) return;
+        if (!given_at(MessageId::argument_type_mismatch, h, name)) continue;
         if (past_cut_off(++k)) {
             if (!one_line) std::fprintf(out, "\n etc...");
             return;
@@ -171,7 +175,7 @@ void compare_arrayness(const char *name, const ArgListHeader &r, const ArgListHe
         if (d.type == type_holl || a.type == type_holl) continue;
         Arrayness finding = arrayness_finding(d, a);
         if (finding == Arrayness::none) continue;
-        if (!given_at(MessageId::argument_arrayness_mismatch, h)) return;
+        if (!given_at(MessageId::argument_arrayness_mismatch, h, name)) continue;
         if (past_cut_off(++k)) {
             if (!one_line) std::fprintf(out, "\n etc...");
             return;
@@ -229,7 +233,7 @@ void compare_usage(const char *name, const ArgListHeader &r, const ArgListHeader
         bool modified = has(d, arg::assigned) && !has(a, arg::lvalue);
         bool unset = has(d, arg::used_before_set) && !has(a, arg::set);
         if (!modified && !unset) continue;
-        if (!given_at(MessageId::argument_usage_mismatch, h)) return;
+        if (!given_at(MessageId::argument_usage_mismatch, h, name)) continue;
         if (past_cut_off(++k)) {
             if (!one_line) std::fprintf(out, "\n etc...");
             return;
@@ -292,18 +296,20 @@ void report_multiple_definitions(const GlobalSymbol &g, const ArgListHeader &r) 
     FILE *out = run.list_file;
     bool one_line = findings_as_records();
     // Each definition other than the reference is a finding; the list is
-    // printed while one of them is given.
-    unsigned given = 0;
+    // printed while one of them is given. Each is asked once, since asking
+    // uses up a baseline's count.
+    std::vector<const ArgListHeader *> given;
     for (const ArgListHeader *h = g.arg_lists; h != nullptr; h = h->next)
-        if (has(*h, hdr::definition) && h != &r && given_at(MessageId::subprogram_multiply_defined, *h)) given++;
-    if (given == 0) return;
-    run.findings += given;
+        if (has(*h, hdr::definition) && h != &r && given_at(MessageId::subprogram_multiply_defined, *h, g.name))
+            given.push_back(h);
+    if (given.empty()) return;
+    run.findings += static_cast<uint32_t>(given.size());
     if (!one_line) std::fprintf(out, "\nSubprogram %s multiply defined:", g.name);
     for (const ArgListHeader *h = g.arg_lists; h != nullptr; h = h->next) {
         if (!has(*h, hdr::definition)) continue;
         if (!one_line) {
             std::fprintf(out, "\n\tin module %s line %u file %s", module_of(*h), line_of(*h), file_of(*h));
-        } else if (h != &r && given_at(MessageId::subprogram_multiply_defined, *h)) {
+        } else if (std::find(given.begin(), given.end(), h) != given.end()) {
             emit_at(MessageId::subprogram_multiply_defined, *h, r,
                     format_text("subprogram %s multiply defined: also defined", g.name));
         }
@@ -318,7 +324,7 @@ void compare_header_types(const GlobalSymbol &g, const ArgListHeader &r) {
     for (const ArgListHeader *h = g.arg_lists; h != nullptr; h = h->next) {
         if (h == &r || has(*h, hdr::external_decl) || untyped_procedure(*h) || packed_class(*h) == packed_class(r))
             continue;
-        if (!given_at(MessageId::subprogram_invoked_inconsistently, *h)) continue;
+        if (!given_at(MessageId::subprogram_invoked_inconsistently, *h, g.name)) continue;
         run.findings++;
         if (one_line) {
             emit_at(MessageId::subprogram_invoked_inconsistently, *h, r,
@@ -341,7 +347,7 @@ void check_subprogram(const GlobalSymbol &g) {
     bool one_line = findings_as_records();
     if (definitions > 1 && settings.external) report_multiple_definitions(g, r);
 
-    if (definitions == 0 && settings.external && given_at(MessageId::subprogram_never_defined, r)) {
+    if (definitions == 0 && settings.external && given_at(MessageId::subprogram_never_defined, r, g.name)) {
         run.findings++;
         const char *how = has(r, hdr::external_decl) ? "declared" : "invoked";
         bool maybe_array =
@@ -361,7 +367,7 @@ void check_subprogram(const GlobalSymbol &g) {
     }
 
     if (definitions > 0 && !(g.flags & sym::used) && g.type != type_data && !(g.flags & sym::library_module) &&
-        given_at(MessageId::subprogram_never_invoked, r)) {
+        given_at(MessageId::subprogram_never_invoked, r, g.name)) {
         run.findings++;
         if (one_line) {
             Finding f = report_finding(MessageId::subprogram_never_invoked, file_of(r), line_of(r), module_of(r));

@@ -108,8 +108,10 @@ void sort_list(std::vector<LocalSymbol *> &list) { sort_by_name(list.data(), sta
 
 // Takes out of a list the names whose finding is not given, judged where
 // each name is declared or first appears; returns how many are left.
-size_t drop_silenced(MessageId id, std::vector<LocalSymbol *> &list) {
-    std::erase_if(list, [id](const LocalSymbol *e) { return !is_reported(id, e->first_file, e->first_line); });
+size_t drop_silenced(MessageId id, std::vector<LocalSymbol *> &list, const char *module) {
+    std::erase_if(list, [id, module](const LocalSymbol *e) {
+        return !is_reported(id, e->first_file, e->first_line, module, {e->name});
+    });
     return list.size();
 }
 
@@ -243,7 +245,8 @@ void report_usage(const std::vector<LocalSymbol *> &vars, const VariableCounts &
         bool records = findings_as_records();
         const char *file = m.entry->first_file != nullptr ? m.entry->first_file : "";
         if (counts.arguments_set > 0 &&
-            is_reported(MessageId::function_modifies_arguments, m.entry->first_file, m.entry->first_line)) {
+            is_reported(MessageId::function_modifies_arguments, m.entry->first_file, m.entry->first_line, m.name,
+                        {m.name})) {
             run.findings++;
             if (records) {
                 Finding f = report_finding(MessageId::function_modifies_arguments, file, m.entry->first_line, m.name);
@@ -254,7 +257,8 @@ void report_usage(const std::vector<LocalSymbol *> &vars, const VariableCounts &
             }
         }
         if (counts.common_set > 0 &&
-            is_reported(MessageId::function_modifies_common, m.entry->first_file, m.entry->first_line)) {
+            is_reported(MessageId::function_modifies_common, m.entry->first_file, m.entry->first_line, m.name,
+                        {m.name})) {
             run.findings++;
             if (records) {
                 Finding f = report_finding(MessageId::function_modifies_common, file, m.entry->first_line, m.name);
@@ -275,7 +279,7 @@ void report_undeclared_types(std::vector<LocalSymbol *> &list, const ModuleFacts
         if (e.type != type_undf || has_flag(e, sym::intrinsic)) return false;
         return !(has_flag(e, sym::external) && !has_flag(e, sym::invoked_as_function));
     });
-    if (n == 0 || drop_silenced(MessageId::undeclared_type_in_module, list) == 0) return;
+    if (n == 0 || drop_silenced(MessageId::undeclared_type_in_module, list, m.name) == 0) return;
     sort_list(list);
     if (emit_name_findings(MessageId::undeclared_type_in_module, list, m, [&](const LocalSymbol &e) {
             return format_text("identifier %s of undeclared type in module %s", e.name, m.name);
@@ -287,7 +291,7 @@ void report_undeclared_types(std::vector<LocalSymbol *> &list, const ModuleFacts
 
 void report_standard_names(std::vector<LocalSymbol *> &list, const ModuleFacts &m) {
     if (collect(list, [](const LocalSymbol &e) { return std::strlen(e.name) > 6; }) > 0 &&
-        drop_silenced(MessageId::name_longer_than_six, list) > 0) {
+        drop_silenced(MessageId::name_longer_than_six, list, m.name) > 0) {
         sort_list(list);
         run.warning_count++;
         if (!emit_name_findings(MessageId::name_longer_than_six, list, m, [&](const LocalSymbol &e) {
@@ -298,7 +302,7 @@ void report_standard_names(std::vector<LocalSymbol *> &list, const ModuleFacts &
         }
     }
     if (collect(list, [](const LocalSymbol &e) { return has_nonstandard_character(e.name); }) > 0 &&
-        drop_silenced(MessageId::name_nonstandard_characters, list) > 0) {
+        drop_silenced(MessageId::name_nonstandard_characters, list, m.name) > 0) {
         sort_list(list);
         run.warning_count++;
         if (!emit_name_findings(MessageId::name_nonstandard_characters, list, m, [&](const LocalSymbol &e) {
@@ -313,7 +317,7 @@ void report_standard_names(std::vector<LocalSymbol *> &list, const ModuleFacts &
 void report_non_unique_names(std::vector<LocalSymbol *> &list, const ModuleFacts &m) {
     list.assign(symbols.local.count, nullptr);
     list.resize(find_non_unique_names(list.data()));
-    if (list.empty() || drop_silenced(MessageId::name_not_unique_in_six, list) == 0) return;
+    if (list.empty() || drop_silenced(MessageId::name_not_unique_in_six, list, m.name) == 0) return;
     sort_list(list);
     if (emit_name_findings(MessageId::name_not_unique_in_six, list, m, [&](const LocalSymbol &e) {
             return format_text("identifier %s not unique in first six chars in module %s", e.name, m.name);
@@ -330,7 +334,7 @@ void report_possible_arrays(std::vector<LocalSymbol *> &list, const ModuleFacts 
         return has_flag(e, sym::argument) && has_flag(e, sym::external) && e.type != type_subr &&
                !has_flag(e, sym::declared_external);
     });
-    if (n == 0 || (n = drop_silenced(MessageId::possibly_undeclared_array, list)) == 0) return;
+    if (n == 0 || (n = drop_silenced(MessageId::possibly_undeclared_array, list, m.name)) == 0) return;
     sort_list(list);
     run.warning_count++;
     if (emit_name_findings(MessageId::possibly_undeclared_array, list, m, [&](const LocalSymbol &e) {
@@ -363,7 +367,7 @@ void report_mixed_equivalence(std::vector<LocalSymbol *> &ring, const ModuleFact
         if (seen_earlier) continue;
         TypeCode t = symbol_type(*ring[0]);
         bool mixed = std::any_of(ring.begin(), ring.end(), [t](const LocalSymbol *q) { return symbol_type(*q) != t; });
-        if (!mixed || drop_silenced(MessageId::mixed_types_equivalenced, ring) == 0) continue;
+        if (!mixed || drop_silenced(MessageId::mixed_types_equivalenced, ring, m.name) == 0) continue;
         sort_list(ring);
         if (emit_name_findings(MessageId::mixed_types_equivalenced, ring, m, [&](const LocalSymbol &q) {
                 return format_text("%s of type %s equivalenced with variables of other types in module %s (not portable)",
@@ -470,7 +474,7 @@ void check_common_portability(LocalSymbol *const *blocks, uint32_t count) {
             uint8_t type = h->vars[k].type;
             (type == type_char ? seen_char : seen_other) = true;
             if (seen_char && seen_other) {
-                if (!is_reported(MessageId::common_mixed_character, h->file, h->line)) break;
+                if (!is_reported(MessageId::common_mixed_character, h->file, h->line, module, {block.name})) break;
                 run.findings++;
                 if (findings_as_records()) {
                     Finding f = report_finding(MessageId::common_mixed_character, h->file != nullptr ? h->file : "",
@@ -488,7 +492,7 @@ void check_common_portability(LocalSymbol *const *blocks, uint32_t count) {
             }
             unsigned units = storage_units(type);
             if (units > previous) {
-                if (!is_reported(MessageId::common_long_after_short, h->file, h->line)) break;
+                if (!is_reported(MessageId::common_long_after_short, h->file, h->line, module, {block.name})) break;
                 run.findings++;
                 if (findings_as_records()) {
                     Finding f = report_finding(MessageId::common_long_after_short, h->file != nullptr ? h->file : "",
@@ -522,7 +526,7 @@ void print_usage_list(LocalSymbol *const *list, uint32_t count, unsigned pattern
         unsigned state = (has_flag(e, sym::used) ? 4 : 0) + (has_flag(e, sym::set) ? 2 : 0) +
                          (has_flag(e, sym::used_before_set) ? 1 : 0);
         if (state != pattern) continue;
-        if (!is_reported(usage_list_message(pattern), e.first_file, e.first_line)) continue;
+        if (!is_reported(usage_list_message(pattern), e.first_file, e.first_line, module_name, {e.name})) continue;
         run.findings++;
         bool dummy = has_flag(e, sym::argument);
         if (findings_as_records()) {
