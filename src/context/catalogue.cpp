@@ -295,3 +295,13 @@ std::string compose_text(const CatalogueRow &row, std::initializer_list<const ch
     text += p;
     return text;
 }
+
+const char *severity_name(Severity s) {
+    switch (s) {
+    case Severity::error: return "error";
+    case Severity::warning: return "warning";
+    case Severity::nonstandard: return "nonstandard";
+    case Severity::info: return "info";
+    }
+    return "warning";
+}

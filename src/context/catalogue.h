@@ -29,6 +29,9 @@ enum class MessageGroup : uint8_t {
     limits,       // L: capacities of the checker
 };
 
+// The severity as the machine formats and the catalogue's document name it.
+const char *severity_name(Severity s);
+
 struct MessageGroupRow {
     MessageGroup group;
     char letter;

@@ -460,51 +460,51 @@ uint32_t find_non_unique_names(LocalSymbol **list) {
     return n;
 }
 
+namespace {
+
+// One portability finding on a block's declaration h: the record's text
+// names the fault, the classic report prints its own two lines. False when
+// the finding is not given.
+bool report_block_portability(MessageId id, const LocalSymbol &block, const CommonListHeader *h, const char *fault,
+                              const char *classic_first, const char *classic_second) {
+    const char *module = module_name(h->module);
+    if (!is_reported(id, h->file, h->line, module, {block.name})) return false;
+    run.findings++;
+    if (findings_as_records()) {
+        Finding f = report_finding(id, h->file != nullptr ? h->file : "", h->line, module);
+        f.text = format_text("common block %s has %s in module %s (may not be portable)", block.name, fault, module);
+        emit_report_finding(f);
+        return true;
+    }
+    std::fprintf(run.list_file, "\nCommon block %s line %u module %s has %s", block.name, h->line, module,
+                 classic_first);
+    std::fprintf(run.list_file, "\n  %s", classic_second);
+    return true;
+}
+
+}  // namespace
+
 void check_common_portability(LocalSymbol *const *blocks, uint32_t count) {
-    FILE *out = run.list_file;
     for (uint32_t b = 0; b < count; b++) {
         const LocalSymbol &block = *blocks[b];
         const CommonListHeader *h = block.common_header;
         if (h == nullptr || h->var_count == 0) continue;
-        const char *module = module_name(h->module);
-        unsigned line = h->line;
         unsigned previous = storage_units(h->vars[0].type);
         bool seen_char = false, seen_other = false;
         for (uint32_t k = 0; k < h->var_count; k++) {
             uint8_t type = h->vars[k].type;
             (type == type_char ? seen_char : seen_other) = true;
             if (seen_char && seen_other) {
-                if (!is_reported(MessageId::common_mixed_character, h->file, h->line, module, {block.name})) break;
-                run.findings++;
-                if (findings_as_records()) {
-                    Finding f = report_finding(MessageId::common_mixed_character, h->file != nullptr ? h->file : "",
-                                               h->line, module);
-                    f.text = format_text("common block %s has mixed character and non-character variables in module %s"
-                                         " (may not be portable)",
-                                         block.name, module);
-                    emit_report_finding(f);
-                    break;
-                }
-                std::fprintf(out, "\nCommon block %s line %u module %s has mixed", block.name, line, module);
-                std::fprintf(out, "\n  character and non-character variables");
-                std::fprintf(out, " (may not be portable)");
+                report_block_portability(MessageId::common_mixed_character, block, h,
+                                         "mixed character and non-character variables", "mixed",
+                                         "character and non-character variables (may not be portable)");
                 break;
             }
             unsigned units = storage_units(type);
             if (units > previous) {
-                if (!is_reported(MessageId::common_long_after_short, h->file, h->line, module, {block.name})) break;
-                run.findings++;
-                if (findings_as_records()) {
-                    Finding f = report_finding(MessageId::common_long_after_short, h->file != nullptr ? h->file : "",
-                                               h->line, module);
-                    f.text = format_text("common block %s has long data type following short data type in module %s"
-                                         " (may not be portable)",
-                                         block.name, module);
-                    emit_report_finding(f);
-                    break;
-                }
-                std::fprintf(out, "\nCommon block %s line %u module %s has long data type", block.name, line, module);
-                std::fprintf(out, "\n  following short data type (may not be portable)");
+                report_block_portability(MessageId::common_long_after_short, block, h,
+                                         "long data type following short data type", "long data type",
+                                         "following short data type (may not be portable)");
                 break;
             }
             previous = units;

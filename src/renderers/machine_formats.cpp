@@ -36,16 +36,6 @@ size_t utf8_sequence(const unsigned char *p) {
     return 0;
 }
 
-const char *severity_name(Severity s) {
-    switch (s) {
-    case Severity::error: return "error";
-    case Severity::warning: return "warning";
-    case Severity::nonstandard: return "nonstandard";
-    case Severity::info: return "info";
-    }
-    return "warning";
-}
-
 // The level a SARIF result and a GitHub command take: what the one-line
 // style prints, error or warning; info is a note.
 const char *level_name(Severity s) {

@@ -60,16 +60,6 @@ std::string as_heading(const char *text) {
     return out;
 }
 
-const char *severity_name(Severity s) {
-    switch (s) {
-    case Severity::error: return "error";
-    case Severity::warning: return "warning";
-    case Severity::nonstandard: return "nonstandard";
-    case Severity::info: return "info";
-    }
-    return "?";
-}
-
 TEST(MessagesDoc, HeadingsFollowTheCatalogue) {
     EXPECT_EQ(as_heading("Common block %s has mixed\n  character  (may)"), "Common block %s has mixed character  (may)");
     EXPECT_EQ(as_heading("Unknown:  %s \nTreated"), "Unknown:  %s Treated");
