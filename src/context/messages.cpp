@@ -172,7 +172,7 @@ void emit_report_finding(const Finding &f) {
 
 void report_file_message(MessageId id, const char *file, std::initializer_list<const char *> details,
                          const char *text) {
-    if (!machine_messages()) return;
+    if (!machine_messages() || !is_reported(id, file, 0, nullptr, {})) return;
     Finding f = report_finding(id, file != nullptr ? file : "", 0, nullptr);
     f.text = text != nullptr ? std::string(text) : compose_text(*f.row, details);
     emit_report_finding(f);
