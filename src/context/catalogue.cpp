@@ -238,6 +238,8 @@ constexpr CatalogueRow catalogue[] = {
      "a project file that cannot be written in full; the old one stays"},
     {cannot_write_report, "F006", E, files, "lintaro: cannot write the report to %s: %s",
      "the report cannot be written"},
+    {project_input_disallowed, "F007", E, files, "Input from %s disallowed in project mode",
+     "a project file given to a run that writes project files"},
 
     {parser_stack_overflow, "L001", E, limits, "yacc stack overflow", "a statement nested deeper than the parser holds"},
     {includes_nested_too_deep, "L002", E, limits, "Oops! include files nested too deep",

@@ -156,6 +156,7 @@ enum class MessageId : uint16_t {
     cannot_open_project_output,
     cannot_write_project_file,
     cannot_write_report,
+    project_input_disallowed,
     // L: limits
     parser_stack_overflow,
     includes_nested_too_deep,

@@ -218,6 +218,7 @@ void process_file_argument(const char *arg) {
         if (ends_with_nocase(source_name, project_extension)) {
             print_stderr("Input from %s disallowed in project mode\n", source_name);
             run.findings++;
+            report_file_message(MessageId::project_input_disallowed, source_name, {source_name});
             return;
         }
         run.input_file = open_source(source_name, arg, &file_name);
