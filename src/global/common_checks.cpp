@@ -7,6 +7,7 @@
 #include "context/selection.h"
 #include "context/settings.h"
 #include "module/global_table.h"
+#include "renderers/report_findings.h"
 #include "symtab/local_symbols.h"
 #include "symtab/type_codes.h"
 #include <cstdio>
@@ -91,13 +92,10 @@ void check_common_blocks() {
             if (!is_reported(MessageId::common_never_defined, nullptr, 0, nullptr, {g.name})) continue;
             run.findings++;
             // No declaration means no place to point at.
-            if (findings_as_records()) {
-                Finding f = report_finding(MessageId::common_never_defined, nullptr, 0, nullptr);
-                f.text = format_text("common block %s never defined", g.name);
-                emit_report_finding(f);
-            } else {
-                std::fprintf(run.list_file, "\nCommon block %s never defined", g.name);
-            }
+            Finding f = report_finding(MessageId::common_never_defined, nullptr, 0, nullptr);
+            f.text = format_text("common block %s never defined", g.name);
+            f.classic_heading = format_text("Common block %s never defined", g.name);
+            render_report_finding(f);
             continue;
         }
         check_block(g);

@@ -7,6 +7,7 @@
 #include "context/selection.h"
 #include "context/settings.h"
 #include "module/global_table.h"
+#include "renderers/report_findings.h"
 #include "symtab/local_symbols.h"
 #include "symtab/type_codes.h"
 #include <algorithm>
@@ -341,10 +342,8 @@ void compare_header_types(const GlobalSymbol &g, const ArgListHeader &r) {
 }
 
 void check_subprogram(const GlobalSymbol &g) {
-    FILE *out = run.list_file;
     unsigned definitions;
     const ArgListHeader &r = *choose_reference(g, definitions);
-    bool one_line = findings_as_records();
     if (definitions > 1 && settings.external) report_multiple_definitions(g, r);
 
     if (definitions == 0 && settings.external && given_at(MessageId::subprogram_never_defined, r, g.name)) {
@@ -352,34 +351,27 @@ void check_subprogram(const GlobalSymbol &g) {
         const char *how = has(r, hdr::external_decl) ? "declared" : "invoked";
         bool maybe_array =
             r.arg_count != 0 && r.type != type_subr && !(g.flags & sym::declared_external) && settings.novice <= 3;
-        if (one_line) {
-            Finding f = report_finding(MessageId::subprogram_never_defined, file_of(r), line_of(r), module_of(r));
-            f.text = format_text("subprogram %s never defined%s (%s in module %s)%s", g.name,
-                                 g.flags & sym::used ? "" : " nor invoked", how, module_of(r),
-                                 maybe_array ? " (possibly it is an array which was not declared)" : "");
-            emit_report_finding(f);
-        } else {
-            std::fprintf(out, "\nSubprogram %s never defined", g.name);
-            if (!(g.flags & sym::used)) std::fprintf(out, " nor invoked");
-            std::fprintf(out, "\n\t%s in module %s line %u file %s", how, module_of(r), line_of(r), file_of(r));
-            if (maybe_array) std::fprintf(out, "\n\t(possibly it is an array which was not declared)");
-        }
+        const char *nor_invoked = g.flags & sym::used ? "" : " nor invoked";
+        const char *array_note = "(possibly it is an array which was not declared)";
+        Finding f = report_finding(MessageId::subprogram_never_defined, file_of(r), line_of(r), module_of(r));
+        f.text = format_text("subprogram %s never defined%s (%s in module %s)%s%s", g.name, nor_invoked, how,
+                             module_of(r), maybe_array ? " " : "", maybe_array ? array_note : "");
+        f.classic_heading = format_text("Subprogram %s never defined%s", g.name, nor_invoked);
+        f.classic_lines.push_back(
+            format_text("\t%s in module %s line %u file %s", how, module_of(r), line_of(r), file_of(r)));
+        if (maybe_array) f.classic_lines.push_back(format_text("\t%s", array_note));
+        render_report_finding(f);
     }
 
     if (definitions > 0 && !(g.flags & sym::used) && g.type != type_data && !(g.flags & sym::library_module) &&
         given_at(MessageId::subprogram_never_invoked, r, g.name)) {
         run.findings++;
-        if (one_line) {
-            Finding f = report_finding(MessageId::subprogram_never_invoked, file_of(r), line_of(r), module_of(r));
-            f.text = format_text("subprogram %s never invoked", g.name);
-            emit_report_finding(f);
-        } else {
-            // One call for both lines: a program may have many of them.
-            std::fprintf(out,
-                         "\nSubprogram %s never invoked"
-                         "\n\tdefined in module %s line %u file %s",
-                         g.name, module_of(r), line_of(r), file_of(r));
-        }
+        Finding f = report_finding(MessageId::subprogram_never_invoked, file_of(r), line_of(r), module_of(r));
+        f.text = format_text("subprogram %s never invoked", g.name);
+        f.classic_heading = format_text("Subprogram %s never invoked", g.name);
+        f.classic_lines.push_back(
+            format_text("\tdefined in module %s line %u file %s", module_of(r), line_of(r), file_of(r)));
+        render_report_finding(f);
     }
 
     const ArgListHeader *t = choose_type_reference(g, r);
