@@ -30,6 +30,11 @@ struct Finding {
     // The classic report names the file only inside an INCLUDE file.
     bool in_include;
     std::vector<RelatedPlace> related;
+    // The classic report's layout of an end-of-module or end-of-run
+    // finding: the heading of its group (printed once, from the group's
+    // first finding) and its lines under it.
+    std::string classic_heading;
+    std::vector<std::string> classic_lines;
 };
 
 // The renderers of the machine formats, connected by the driver at
@@ -65,8 +70,8 @@ void print_listing_line(FILE *stream, const char *text, uint16_t length, uint16_
 Finding report_finding(MessageId id, const char *file, unsigned line, const char *module);
 // Renders a report finding in the one-line style, "FILE:LINE: warning:
 // TEXT [CODE]" ("lintaro: warning: ..." without a place), or hands it to
-// the renderer of a machine format. The classic report prints its lists
-// and blocks itself.
+// the renderer of a machine format. The classic report of these findings
+// is the classic renderer's (renderers/report_findings.h).
 void emit_report_finding(const Finding &f);
 // A message of the run about a file (one that cannot be opened, read or
 // written), said on standard error by the caller: in a machine format it

@@ -7,6 +7,7 @@
 #include "context/selection.h"
 #include "context/settings.h"
 #include "module/global_table.h"
+#include "renderers/report_findings.h"
 #include "symtab/local_symbols.h"
 #include "symtab/type_codes.h"
 #include <algorithm>
@@ -37,15 +38,20 @@ unsigned line_of(const ArgListHeader &h) { return h.line; }
 const char *defined_or_invoked(const ArgListHeader &h) { return has(h, hdr::definition) ? "Defined" : "Invoked"; }
 const char *dummy_or_actual(const ArgListHeader &h) { return has(h, hdr::definition) ? "Dummy type" : "Actual type"; }
 
-// Findings as records stand at header h and name the reference r's place
-// at the end of their text, before the note, if any; r is their related
-// place.
-void emit_at(MessageId id, const ArgListHeader &h, const ArgListHeader &r, std::string text, const char *note = "") {
+// Findings stand at header h and name the reference r's place at the end
+// of their text, before the note, if any; r is their related place.
+Finding finding_at(MessageId id, const ArgListHeader &h, const ArgListHeader &r, std::string text,
+                   const char *note = "") {
     Finding f = report_finding(id, file_of(h), line_of(h), module_of(h));
     f.text = std::move(text);
     f.text += format_text(" in module %s line %u file %s%s", module_of(r), line_of(r), file_of(r), note);
     f.related.push_back({file_of(r), line_of(r), module_of(r)});
-    emit_report_finding(f);
+    return f;
+}
+
+// A line of the classic report naming a header's place after what it says.
+std::string place_line(const ArgListHeader &h, const std::string &what) {
+    return format_text("\t%s in module %s line %u file %s", what.c_str(), module_of(h), line_of(h), file_of(h));
 }
 
 // Whether a finding at header h about the subprogram of that name is given.
@@ -56,7 +62,7 @@ bool given_at(MessageId id, const ArgListHeader &h, const char *name) {
 // More than three positions of one comparison are cut off with " etc..."
 // in the classic report and left out of the one-line style; the machine
 // formats give every one.
-bool past_cut_off(unsigned k) { return k > 3 && !machine_messages(); }
+bool past_cut_off(size_t k) { return k > 3 && !machine_messages(); }
 
 // A type as a finding's text shows it: a class other than a variable's
 // follows the type, so that a finding on the class alone still shows the
@@ -70,58 +76,55 @@ std::string type_and_class(uint8_t type, uint8_t storage_class) {
 bool hollerith_fits(uint8_t a, uint8_t b) { return a == type_holl && (b == type_intg || b == type_logl); }
 
 void compare_number(const char *name, const ArgListHeader &r, const ArgListHeader &h) {
-    FILE *out = run.list_file;
     if (r.arg_count == h.arg_count || !given_at(MessageId::varying_argument_count, h, name)) return;
     run.findings++;
-    if (findings_as_records()) {
-        emit_at(MessageId::varying_argument_count, h, r,
-                format_text("subprogram %s: varying number of arguments: %d argument%s here, %d argument%s", name,
-                            static_cast<int>(h.arg_count), plural(h.arg_count), static_cast<int>(r.arg_count),
-                            plural(r.arg_count)));
-        return;
-    }
-    std::fprintf(out, "\nSubprogram %s: varying number of arguments:", name);
-    std::fprintf(out, "\n\t%s with %d argument%s in module %s line %u file %s", defined_or_invoked(r),
-                 static_cast<int>(r.arg_count), plural(r.arg_count), module_of(r), line_of(r), file_of(r));
-    std::fprintf(out, "\n\t%s with %d argument%s in module %s line %u file %s", defined_or_invoked(h),
-                 static_cast<int>(h.arg_count), plural(h.arg_count), module_of(h), line_of(h), file_of(h));
+    Finding f = finding_at(MessageId::varying_argument_count, h, r,
+                           format_text("subprogram %s: varying number of arguments: %d argument%s here, %d argument%s",
+                                       name, static_cast<int>(h.arg_count), plural(h.arg_count),
+                                       static_cast<int>(r.arg_count), plural(r.arg_count)));
+    f.classic_heading = format_text("Subprogram %s: varying number of arguments:", name);
+    for (const ArgListHeader *side : {&r, &h})
+        f.classic_lines.push_back(place_line(*side, format_text("%s with %d argument%s", defined_or_invoked(*side),
+                                                                static_cast<int>(side->arg_count),
+                                                                plural(side->arg_count))));
+    render_report_finding(f);
 }
 
 void compare_types(const char *name, const ArgListHeader &r, const ArgListHeader &h, uint32_t n) {
-    FILE *out = run.list_file;
-    bool one_line = findings_as_records();
-    unsigned k = 0;
+    std::vector<Finding> group;
+    bool cut_off = false;
     for (uint32_t i = 0; i < n; i++) {
         const ArgListElement &d = r.args[i], &a = h.args[i];
         if (packed_class(d) == packed_class(a)) continue;
         if (untyped_procedure(d) || untyped_procedure(a)) continue;
         if (hollerith_fits(d.type, a.type) || hollerith_fits(a.type, d.type)) continue;
         if (!given_at(MessageId::argument_type_mismatch, h, name)) continue;
-        if (past_cut_off(++k)) {
-            if (!one_line) std::fprintf(out, "\n etc...");
-            return;
+        if (past_cut_off(group.size() + 1)) {
+            cut_off = true;
+            break;
         }
         run.findings++;
         // A dummy used as a function but given data was most likely meant
         // to be an array.
         bool maybe_array = has(r, hdr::definition) && d.storage_class == class_subprog &&
                            a.storage_class != class_subprog && d.type != type_subr && !has(d, arg::declared_external);
-        if (one_line) {
-            emit_at(MessageId::argument_type_mismatch, h, r,
-                    format_text("subprogram %s: argument data type mismatch at position %d: ", name,
-                                static_cast<int>(i + 1)) +
-                        type_and_class(a.type, a.storage_class) + " here, " + type_and_class(d.type, d.storage_class),
-                    maybe_array ? " (possibly it is an array which was not declared)" : "");
-            continue;
-        }
-        if (k == 1) std::fprintf(out, "\nSubprogram %s:  argument data type mismatch", name);
-        std::fprintf(out, "\n  at position %d:", static_cast<int>(i + 1));
-        std::fprintf(out, "\n\t%s %s %s in module %s line %u file %s", dummy_or_actual(r), type_name(d.type),
-                     class_name(d.storage_class), module_of(r), line_of(r), file_of(r));
-        std::fprintf(out, "\n\t%s %s %s in module %s line %u file %s", dummy_or_actual(h), type_name(a.type),
-                     class_name(a.storage_class), module_of(h), line_of(h), file_of(h));
-        if (maybe_array) std::fprintf(out, "\n\t(possibly it is an array which was not declared)");
+        const char *array_note = "(possibly it is an array which was not declared)";
+        Finding f = finding_at(MessageId::argument_type_mismatch, h, r,
+                               format_text("subprogram %s: argument data type mismatch at position %d: ", name,
+                                           static_cast<int>(i + 1)) +
+                                   type_and_class(a.type, a.storage_class) + " here, " +
+                                   type_and_class(d.type, d.storage_class),
+                               maybe_array ? " (possibly it is an array which was not declared)" : "");
+        f.classic_heading = format_text("Subprogram %s:  argument data type mismatch", name);
+        f.classic_lines.push_back(format_text("  at position %d:", static_cast<int>(i + 1)));
+        f.classic_lines.push_back(place_line(
+            r, format_text("%s %s %s", dummy_or_actual(r), type_name(d.type), class_name(d.storage_class))));
+        f.classic_lines.push_back(place_line(
+            h, format_text("%s %s %s", dummy_or_actual(h), type_name(a.type), class_name(a.storage_class))));
+        if (maybe_array) f.classic_lines.push_back(format_text("\t%s", array_note));
+        group.push_back(std::move(f));
     }
+    render_report_group(group, cut_off);
 }
 
 enum class Arrayness { none, whole_vs_element, dims_sizes, array_vs_scalar, scalar_vs_whole };
@@ -165,10 +168,30 @@ std::string arrayness_sides(Arrayness finding, const ArgListElement &d, const Ar
     return "";
 }
 
+// One side of an arrayness finding as the classic report says it: the
+// dummy argument's or the actual argument's.
+std::string classic_arrayness_side(Arrayness finding, const ArgListElement &e, bool dummy) {
+    const char *who = dummy ? "Dummy arg" : "Actual arg";
+    switch (finding) {
+    case Arrayness::whole_vs_element:
+        return format_text("%s is %s", who, dummy ? "whole array" : "array element");
+    case Arrayness::dims_sizes: {
+        long dim = dimension_count(e.dims_size), size = element_count(e.dims_size);
+        return format_text("%s %ld dim%s size %ld", who, dim, plural(dim), size);
+    }
+    case Arrayness::array_vs_scalar:
+        return format_text("%s is %s", who, dummy ? "array" : "scalar");
+    case Arrayness::scalar_vs_whole:
+        return format_text("%s is %s", who, dummy ? "scalar" : "whole array");
+    case Arrayness::none:
+        break;
+    }
+    return "";
+}
+
 void compare_arrayness(const char *name, const ArgListHeader &r, const ArgListHeader &h, uint32_t n) {
-    FILE *out = run.list_file;
-    bool one_line = findings_as_records();
-    unsigned k = 0;
+    std::vector<Finding> group;
+    bool cut_off = false;
     for (uint32_t i = 0; i < n; i++) {
         const ArgListElement &d = r.args[i], &a = h.args[i];
         if (d.storage_class != class_variable || a.storage_class != class_variable) continue;
@@ -176,91 +199,50 @@ void compare_arrayness(const char *name, const ArgListHeader &r, const ArgListHe
         Arrayness finding = arrayness_finding(d, a);
         if (finding == Arrayness::none) continue;
         if (!given_at(MessageId::argument_arrayness_mismatch, h, name)) continue;
-        if (past_cut_off(++k)) {
-            if (!one_line) std::fprintf(out, "\n etc...");
-            return;
+        if (past_cut_off(group.size() + 1)) {
+            cut_off = true;
+            break;
         }
         run.findings++;
-        if (one_line) {
-            emit_at(MessageId::argument_arrayness_mismatch, h, r,
-                    format_text("subprogram %s: argument arrayness mismatch at position %d: ", name,
-                                static_cast<int>(i + 1)) +
-                        arrayness_sides(finding, d, a));
-            continue;
-        }
-        if (k == 1) std::fprintf(out, "\nSubprogram %s:  argument arrayness mismatch", name);
-        std::fprintf(out, "\n  at position %d:", static_cast<int>(i + 1));
-        switch (finding) {
-        case Arrayness::whole_vs_element:
-            std::fprintf(out, "\n\tDummy arg is whole array in module %s line %u file %s", module_of(r), line_of(r),
-                         file_of(r));
-            std::fprintf(out, "\n\tActual arg is array element in module %s line %u file %s", module_of(h),
-                         line_of(h), file_of(h));
-            break;
-        case Arrayness::dims_sizes: {
-            long d_dim = dimension_count(d.dims_size), d_size = element_count(d.dims_size);
-            long a_dim = dimension_count(a.dims_size), a_size = element_count(a.dims_size);
-            std::fprintf(out, "\n\tDummy arg %ld dim%s size %ld in module %s line %u file %s", d_dim,
-                         plural(d_dim), d_size, module_of(r), line_of(r), file_of(r));
-            std::fprintf(out, "\n\tActual arg %ld dim%s size %ld in module %s line %u file %s", a_dim,
-                         plural(a_dim), a_size, module_of(h), line_of(h), file_of(h));
-            break;
-        }
-        case Arrayness::array_vs_scalar:
-            std::fprintf(out, "\n\tDummy arg is array in module %s line %u file %s", module_of(r), line_of(r),
-                         file_of(r));
-            std::fprintf(out, "\n\tActual arg is scalar in module %s line %u file %s", module_of(h), line_of(h),
-                         file_of(h));
-            break;
-        case Arrayness::scalar_vs_whole:
-            std::fprintf(out, "\n\tDummy arg is scalar in module %s line %u file %s", module_of(r), line_of(r),
-                         file_of(r));
-            std::fprintf(out, "\n\tActual arg is whole array in module %s line %u file %s", module_of(h),
-                         line_of(h), file_of(h));
-            break;
-        case Arrayness::none:
-            break;
-        }
+        Finding f = finding_at(MessageId::argument_arrayness_mismatch, h, r,
+                               format_text("subprogram %s: argument arrayness mismatch at position %d: ", name,
+                                           static_cast<int>(i + 1)) +
+                                   arrayness_sides(finding, d, a));
+        f.classic_heading = format_text("Subprogram %s:  argument arrayness mismatch", name);
+        f.classic_lines.push_back(format_text("  at position %d:", static_cast<int>(i + 1)));
+        f.classic_lines.push_back(place_line(r, classic_arrayness_side(finding, d, true)));
+        f.classic_lines.push_back(place_line(h, classic_arrayness_side(finding, a, false)));
+        group.push_back(std::move(f));
     }
+    render_report_group(group, cut_off);
 }
 
 void compare_usage(const char *name, const ArgListHeader &r, const ArgListHeader &h, uint32_t n) {
-    FILE *out = run.list_file;
-    bool one_line = findings_as_records();
-    unsigned k = 0;
+    std::vector<Finding> group;
+    bool cut_off = false;
     for (uint32_t i = 0; i < n; i++) {
         const ArgListElement &d = r.args[i], &a = h.args[i];
         bool modified = has(d, arg::assigned) && !has(a, arg::lvalue);
         bool unset = has(d, arg::used_before_set) && !has(a, arg::set);
         if (!modified && !unset) continue;
         if (!given_at(MessageId::argument_usage_mismatch, h, name)) continue;
-        if (past_cut_off(++k)) {
-            if (!one_line) std::fprintf(out, "\n etc...");
-            return;
+        if (past_cut_off(group.size() + 1)) {
+            cut_off = true;
+            break;
         }
         run.findings++;
-        if (one_line) {
-            emit_at(MessageId::argument_usage_mismatch, h, r,
-                    format_text("subprogram %s: argument usage mismatch at position %d: %s", name,
-                                static_cast<int>(i + 1),
-                                modified ? "actual arg is const or expr here, dummy arg is modified"
-                                         : "actual arg not set here, dummy arg used before set"));
-            continue;
-        }
-        if (k == 1) std::fprintf(out, "\nSubprogram %s:  argument usage mismatch", name);
-        std::fprintf(out, "\n  at position %d:", static_cast<int>(i + 1));
-        if (modified) {
-            std::fprintf(out, "\n\tDummy arg is modified in module %s line %u file %s", module_of(r), line_of(r),
-                         file_of(r));
-            std::fprintf(out, "\n\tActual arg is const or expr in module %s line %u file %s", module_of(h),
-                         line_of(h), file_of(h));
-        } else {
-            std::fprintf(out, "\n\tDummy arg used before set in module %s line %u file %s", module_of(r),
-                         line_of(r), file_of(r));
-            std::fprintf(out, "\n\tActual arg not set in module %s line %u file %s", module_of(h), line_of(h),
-                         file_of(h));
-        }
+        Finding f = finding_at(MessageId::argument_usage_mismatch, h, r,
+                               format_text("subprogram %s: argument usage mismatch at position %d: %s", name,
+                                           static_cast<int>(i + 1),
+                                           modified ? "actual arg is const or expr here, dummy arg is modified"
+                                                    : "actual arg not set here, dummy arg used before set"));
+        f.classic_heading = format_text("Subprogram %s:  argument usage mismatch", name);
+        f.classic_lines.push_back(format_text("  at position %d:", static_cast<int>(i + 1)));
+        f.classic_lines.push_back(place_line(r, modified ? "Dummy arg is modified" : "Dummy arg used before set"));
+        f.classic_lines.push_back(place_line(h, modified ? "Actual arg is const or expr" : "Actual arg not set"));
+        group.push_back(std::move(f));
     }
+    render_report_group(group, cut_off);
 }
 
 // Picks the reference header: the definition recorded first if there is
@@ -290,61 +272,49 @@ const ArgListHeader *choose_type_reference(const GlobalSymbol &g, const ArgListH
     return t;
 }
 
-// Every definition in list order under one heading; in the one-line style
-// each one other than the reference, pointing back at it.
+// Every definition other than the reference that is given is a finding,
+// pointing back at the reference; the classic report lists every
+// definition, in list order, under one heading.
 void report_multiple_definitions(const GlobalSymbol &g, const ArgListHeader &r) {
-    FILE *out = run.list_file;
-    bool one_line = findings_as_records();
-    // Each definition other than the reference is a finding; the list is
-    // printed while one of them is given. Each is asked once, since asking
-    // uses up a baseline's count.
-    std::vector<const ArgListHeader *> given;
+    // Each definition is asked once, since asking uses up a baseline's count.
+    std::vector<Finding> group;
     for (const ArgListHeader *h = g.arg_lists; h != nullptr; h = h->next)
         if (has(*h, hdr::definition) && h != &r && given_at(MessageId::subprogram_multiply_defined, *h, g.name))
-            given.push_back(h);
-    if (given.empty()) return;
-    run.findings += static_cast<uint32_t>(given.size());
-    if (!one_line) std::fprintf(out, "\nSubprogram %s multiply defined:", g.name);
-    for (const ArgListHeader *h = g.arg_lists; h != nullptr; h = h->next) {
-        if (!has(*h, hdr::definition)) continue;
-        if (!one_line) {
-            std::fprintf(out, "\n\tin module %s line %u file %s", module_of(*h), line_of(*h), file_of(*h));
-        } else if (std::find(given.begin(), given.end(), h) != given.end()) {
-            emit_at(MessageId::subprogram_multiply_defined, *h, r,
-                    format_text("subprogram %s multiply defined: also defined", g.name));
-        }
-    }
+            group.push_back(finding_at(MessageId::subprogram_multiply_defined, *h, r,
+                                       format_text("subprogram %s multiply defined: also defined", g.name)));
+    if (group.empty()) return;
+    run.findings += static_cast<uint32_t>(group.size());
+    Finding &first = group.front();
+    first.classic_heading = format_text("Subprogram %s multiply defined:", g.name);
+    for (const ArgListHeader *h = g.arg_lists; h != nullptr; h = h->next)
+        if (has(*h, hdr::definition))
+            first.classic_lines.push_back(
+                format_text("\tin module %s line %u file %s", module_of(*h), line_of(*h), file_of(*h)));
+    render_report_group(group);
 }
 
 // Every header other than r, the EXTERNAL declarations and the passings
 // with no type, whose type differs from r's.
 void compare_header_types(const GlobalSymbol &g, const ArgListHeader &r) {
-    FILE *out = run.list_file;
-    bool one_line = findings_as_records();
     for (const ArgListHeader *h = g.arg_lists; h != nullptr; h = h->next) {
         if (h == &r || has(*h, hdr::external_decl) || untyped_procedure(*h) || packed_class(*h) == packed_class(r))
             continue;
         if (!given_at(MessageId::subprogram_invoked_inconsistently, *h, g.name)) continue;
         run.findings++;
-        if (one_line) {
-            emit_at(MessageId::subprogram_invoked_inconsistently, *h, r,
-                    format_text("subprogram %s invoked inconsistently: type %s here, type %s", g.name,
-                                type_name(h->type), type_name(r.type)));
-            continue;
-        }
-        std::fprintf(out, "\nSubprogram %s invoked inconsistently:", g.name);
-        std::fprintf(out, "\n\t%s type %s in module %s line %u file %s", defined_or_invoked(r), type_name(r.type),
-                     module_of(r), line_of(r), file_of(r));
-        std::fprintf(out, "\n\t%s type %s in module %s line %u file %s", defined_or_invoked(*h), type_name(h->type),
-                     module_of(*h), line_of(*h), file_of(*h));
+        Finding f = finding_at(MessageId::subprogram_invoked_inconsistently, *h, r,
+                               format_text("subprogram %s invoked inconsistently: type %s here, type %s", g.name,
+                                           type_name(h->type), type_name(r.type)));
+        f.classic_heading = format_text("Subprogram %s invoked inconsistently:", g.name);
+        for (const ArgListHeader *side : {&r, h})
+            f.classic_lines.push_back(
+                place_line(*side, format_text("%s type %s", defined_or_invoked(*side), type_name(side->type))));
+        render_report_finding(f);
     }
 }
 
 void check_subprogram(const GlobalSymbol &g) {
-    FILE *out = run.list_file;
     unsigned definitions;
     const ArgListHeader &r = *choose_reference(g, definitions);
-    bool one_line = findings_as_records();
     if (definitions > 1 && settings.external) report_multiple_definitions(g, r);
 
     if (definitions == 0 && settings.external && given_at(MessageId::subprogram_never_defined, r, g.name)) {
@@ -352,34 +322,27 @@ void check_subprogram(const GlobalSymbol &g) {
         const char *how = has(r, hdr::external_decl) ? "declared" : "invoked";
         bool maybe_array =
             r.arg_count != 0 && r.type != type_subr && !(g.flags & sym::declared_external) && settings.novice <= 3;
-        if (one_line) {
-            Finding f = report_finding(MessageId::subprogram_never_defined, file_of(r), line_of(r), module_of(r));
-            f.text = format_text("subprogram %s never defined%s (%s in module %s)%s", g.name,
-                                 g.flags & sym::used ? "" : " nor invoked", how, module_of(r),
-                                 maybe_array ? " (possibly it is an array which was not declared)" : "");
-            emit_report_finding(f);
-        } else {
-            std::fprintf(out, "\nSubprogram %s never defined", g.name);
-            if (!(g.flags & sym::used)) std::fprintf(out, " nor invoked");
-            std::fprintf(out, "\n\t%s in module %s line %u file %s", how, module_of(r), line_of(r), file_of(r));
-            if (maybe_array) std::fprintf(out, "\n\t(possibly it is an array which was not declared)");
-        }
+        const char *nor_invoked = g.flags & sym::used ? "" : " nor invoked";
+        const char *array_note = "(possibly it is an array which was not declared)";
+        Finding f = report_finding(MessageId::subprogram_never_defined, file_of(r), line_of(r), module_of(r));
+        f.text = format_text("subprogram %s never defined%s (%s in module %s)%s%s", g.name, nor_invoked, how,
+                             module_of(r), maybe_array ? " " : "", maybe_array ? array_note : "");
+        f.classic_heading = format_text("Subprogram %s never defined%s", g.name, nor_invoked);
+        f.classic_lines.push_back(
+            format_text("\t%s in module %s line %u file %s", how, module_of(r), line_of(r), file_of(r)));
+        if (maybe_array) f.classic_lines.push_back(format_text("\t%s", array_note));
+        render_report_finding(f);
     }
 
     if (definitions > 0 && !(g.flags & sym::used) && g.type != type_data && !(g.flags & sym::library_module) &&
         given_at(MessageId::subprogram_never_invoked, r, g.name)) {
         run.findings++;
-        if (one_line) {
-            Finding f = report_finding(MessageId::subprogram_never_invoked, file_of(r), line_of(r), module_of(r));
-            f.text = format_text("subprogram %s never invoked", g.name);
-            emit_report_finding(f);
-        } else {
-            // One call for both lines: a program may have many of them.
-            std::fprintf(out,
-                         "\nSubprogram %s never invoked"
-                         "\n\tdefined in module %s line %u file %s",
-                         g.name, module_of(r), line_of(r), file_of(r));
-        }
+        Finding f = report_finding(MessageId::subprogram_never_invoked, file_of(r), line_of(r), module_of(r));
+        f.text = format_text("subprogram %s never invoked", g.name);
+        f.classic_heading = format_text("Subprogram %s never invoked", g.name);
+        f.classic_lines.push_back(
+            format_text("\tdefined in module %s line %u file %s", module_of(r), line_of(r), file_of(r)));
+        render_report_finding(f);
     }
 
     const ArgListHeader *t = choose_type_reference(g, r);

@@ -7,6 +7,7 @@
 #include "context/selection.h"
 #include "context/settings.h"
 #include "module/global_table.h"
+#include "renderers/report_findings.h"
 #include "parser/modules.h"
 #include "parser/specifications.h"
 #include "symtab/hashtable.h"
@@ -242,31 +243,24 @@ void report_usage(const std::vector<LocalSymbol *> &vars, const VariableCounts &
     print_usage_list(vars.data(), n, 5, "used before set", m.name);
     print_usage_list(vars.data(), n, 7, "may be used before set", m.name);
     if (m.is_function && settings.novice <= 4) {
-        bool records = findings_as_records();
         const char *file = m.entry->first_file != nullptr ? m.entry->first_file : "";
         if (counts.arguments_set > 0 &&
             is_reported(MessageId::function_modifies_arguments, m.entry->first_file, m.entry->first_line, m.name,
                         {m.name})) {
             run.findings++;
-            if (records) {
-                Finding f = report_finding(MessageId::function_modifies_arguments, file, m.entry->first_line, m.name);
-                f.text = format_text("function %s modifies some of its arguments", m.name);
-                emit_report_finding(f);
-            } else {
-                std::fprintf(out, "\nFunction %s modifies some of its arguments", m.name);
-            }
+            Finding f = report_finding(MessageId::function_modifies_arguments, file, m.entry->first_line, m.name);
+            f.text = format_text("function %s modifies some of its arguments", m.name);
+            f.classic_heading = format_text("Function %s modifies some of its arguments", m.name);
+            render_report_finding(f);
         }
         if (counts.common_set > 0 &&
             is_reported(MessageId::function_modifies_common, m.entry->first_file, m.entry->first_line, m.name,
                         {m.name})) {
             run.findings++;
-            if (records) {
-                Finding f = report_finding(MessageId::function_modifies_common, file, m.entry->first_line, m.name);
-                f.text = format_text("function %s modifies some common variables", m.name);
-                emit_report_finding(f);
-            } else {
-                std::fprintf(out, "\nFunction %s modifies some common variables", m.name);
-            }
+            Finding f = report_finding(MessageId::function_modifies_common, file, m.entry->first_line, m.name);
+            f.text = format_text("function %s modifies some common variables", m.name);
+            f.classic_heading = format_text("Function %s modifies some common variables", m.name);
+            render_report_finding(f);
         }
     }
     if (settings.symtab || settings.list) std::fprintf(out, "\n");
@@ -463,22 +457,19 @@ uint32_t find_non_unique_names(LocalSymbol **list) {
 namespace {
 
 // One portability finding on a block's declaration h: the record's text
-// names the fault, the classic report prints its own two lines. False when
+// names the fault, the classic report gives it in two lines. False when
 // the finding is not given.
 bool report_block_portability(MessageId id, const LocalSymbol &block, const CommonListHeader *h, const char *fault,
                               const char *classic_first, const char *classic_second) {
     const char *module = module_name(h->module);
     if (!is_reported(id, h->file, h->line, module, {block.name})) return false;
     run.findings++;
-    if (findings_as_records()) {
-        Finding f = report_finding(id, h->file != nullptr ? h->file : "", h->line, module);
-        f.text = format_text("common block %s has %s in module %s (may not be portable)", block.name, fault, module);
-        emit_report_finding(f);
-        return true;
-    }
-    std::fprintf(run.list_file, "\nCommon block %s line %u module %s has %s", block.name, h->line, module,
-                 classic_first);
-    std::fprintf(run.list_file, "\n  %s", classic_second);
+    Finding f = report_finding(id, h->file != nullptr ? h->file : "", h->line, module);
+    f.text = format_text("common block %s has %s in module %s (may not be portable)", block.name, fault, module);
+    f.classic_heading = format_text("Common block %s line %u module %s has %s", block.name, h->line, module,
+                                    classic_first);
+    f.classic_lines.push_back(format_text("  %s", classic_second));
+    render_report_finding(f);
     return true;
 }
 
