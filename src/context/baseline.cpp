@@ -135,6 +135,8 @@ void read_baseline(const char *name) {
 
 bool taken_by_baseline(MessageId id, const char *file, const char *module,
                        std::initializer_list<const char *> names) {
+    // Most runs neither read nor write a baseline: no key is made.
+    if (!baselines.reading && settings.writebaseline == nullptr) return false;
     Json listed = Json::array();
     for (const char *n : names)
         if (is_name(n)) listed.push_back(n);

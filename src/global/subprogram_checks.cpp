@@ -337,11 +337,15 @@ void check_subprogram(const GlobalSymbol &g) {
     if (definitions > 0 && !(g.flags & sym::used) && g.type != type_data && !(g.flags & sym::library_module) &&
         given_at(MessageId::subprogram_never_invoked, r, g.name)) {
         run.findings++;
+        // A program may have thousands of these: only the form the report
+        // prints is made.
         Finding f = report_finding(MessageId::subprogram_never_invoked, file_of(r), line_of(r), module_of(r));
-        f.text = format_text("subprogram %s never invoked", g.name);
-        f.classic_heading = format_text("Subprogram %s never invoked", g.name);
-        f.classic_lines.push_back(
-            format_text("\tdefined in module %s line %u file %s", module_of(r), line_of(r), file_of(r)));
+        if (findings_as_records()) {
+            f.text = format_text("subprogram %s never invoked", g.name);
+        } else {
+            f.classic_heading = format_text("Subprogram %s never invoked\n\tdefined in module %s line %u file %s",
+                                            g.name, module_of(r), line_of(r), file_of(r));
+        }
         render_report_finding(f);
     }
 
