@@ -33,6 +33,25 @@ PendingProject pending;
 
 mode_t file_creation_mask;
 
+// The file a safe write replaces: a link's target, as opening the link for
+// writing would write it; else the name itself. New storage for a target.
+char *replaced_file(const char *name) {
+    struct stat info;
+    if (lstat(name, &info) == 0 && S_ISLNK(info.st_mode)) {
+        if (char *real = realpath(name, nullptr)) return real;
+    }
+    return const_cast<char *>(name);
+}
+
+// Creates the temporary file beside the target, temp holding the target's
+// name followed by ".XXXXXX", with the permissions the new file is to have:
+// the old file's, or those a new file gets. The descriptor, or -1.
+int create_temporary(char *temp, bool exists, const struct stat &old) {
+    int fd = mkstemp(temp);
+    if (fd >= 0) fchmod(fd, exists ? old.st_mode & 07777 : 0666 & ~file_creation_mask);
+    return fd;
+}
+
 // A run stopped by a signal leaves no temporary file behind.
 void remove_temporary_and_die(int signal_number) {
     if (pending.temp[0] != '\0') unlink(pending.temp);
@@ -174,14 +193,9 @@ void check_report_streams() {
 FILE *open_project_output(const char *name) {
     forget_project();
     pending.name = name;
-    pending.target = const_cast<char *>(name);
+    pending.target = replaced_file(name);
     pending.direct = false;
     struct stat info;
-    // Writing through a link writes its target, as opening it for writing did.
-    if (lstat(name, &info) == 0 && S_ISLNK(info.st_mode)) {
-        char *real = realpath(name, nullptr);
-        if (real != nullptr) pending.target = real;
-    }
     bool exists = stat(pending.target, &info) == 0;
     if (exists && access(pending.target, W_OK) != 0) return nullptr;
     size_t length = std::strlen(pending.target);
@@ -189,9 +203,8 @@ FILE *open_project_output(const char *name) {
     if (temporary) {
         std::memcpy(pending.temp, pending.target, length);
         std::memcpy(pending.temp + length, ".XXXXXX", 8);
-        int fd = mkstemp(pending.temp);
+        int fd = create_temporary(pending.temp, exists, info);
         if (fd >= 0) {
-            fchmod(fd, exists ? info.st_mode & 07777 : 0666 & ~file_creation_mask);
             pending.stream = fdopen(fd, "w");
             if (pending.stream != nullptr) return pending.stream;
             close(fd);
@@ -229,18 +242,16 @@ void abandon_project_output() {
 }
 
 int write_whole_file(const char *name, const std::string &text) {
-    // Writing through a link writes its target, as the project file does.
-    char *real = realpath(name, nullptr);
-    std::string target = real != nullptr ? real : name;
-    std::free(real);
+    char *replaced = replaced_file(name);
+    std::string target = replaced;
+    if (replaced != name) std::free(replaced);
     struct stat info;
     bool exists = stat(target.c_str(), &info) == 0;
     if (exists && !S_ISREG(info.st_mode)) return EINVAL;
     if (exists && access(target.c_str(), W_OK) != 0) return EACCES;
     std::string temp = target + ".XXXXXX";
-    int fd = mkstemp(temp.data());
+    int fd = create_temporary(temp.data(), exists, info);
     if (fd < 0) return errno;
-    fchmod(fd, exists ? info.st_mode & 07777 : 0666 & ~file_creation_mask);
     int err = 0;
     for (size_t done = 0; done < text.size() && err == 0;) {
         ssize_t n = write(fd, text.data() + done, text.size() - done);
