@@ -75,6 +75,15 @@ std::string one_line_text(const std::string &text) {
     return out;
 }
 
+std::string joined_text(std::initializer_list<const char *> parts) {
+    size_t length = 0;
+    for (const char *part : parts) length += std::strlen(part);
+    std::string text;
+    text.reserve(length);
+    for (const char *part : parts) text += part;
+    return text;
+}
+
 std::string format_text(const char *format, ...) {
     // Most texts fit the buffer and are formatted once; a longer one is
     // formatted again into a string of its size.

@@ -35,6 +35,12 @@ struct Finding {
     // first finding) and its lines under it.
     std::string classic_heading;
     std::vector<std::string> classic_lines;
+    // A finding of an end-of-module name list is, in the classic report,
+    // one cell of the list: the name right-aligned in ten columns and its
+    // mark, counted as classic_width columns when rows are wrapped. Such a
+    // finding has either its cell or its text, as the run's format needs.
+    std::string classic_cell;
+    uint16_t classic_width;
 };
 
 // The renderers of the machine formats, connected by the driver at
@@ -80,6 +86,9 @@ void report_file_message(MessageId id, const char *file, std::initializer_list<c
                          const char *text = nullptr);
 // The printf-style text of a finding.
 std::string format_text(const char *format, ...) __attribute__((format(printf, 1, 2)));
+// The parts one after another: the texts of the findings that come in
+// thousands are joined this way rather than formatted.
+std::string joined_text(std::initializer_list<const char *> parts);
 // The text on one line: a run of blanks holding a line break becomes one
 // blank, and one at the very end is dropped.
 std::string one_line_text(const std::string &text);
