@@ -156,6 +156,8 @@ static int16_t decide_found(const KeywordRow *kw, const char *name) {
     if (!yes) return not_a_keyword();
     if (reader.initialflag) scanner.stmt_keyword = kw->code;
     if (kw->context & kw_ends_start) reader.initialflag = false;
+    if (kw->code == tok_COMPLEX && settings.dcomplex && scanner.last_token_class == tok_DOUBLE)
+        return tok_double_complex;
     return kw->code;
 }
 

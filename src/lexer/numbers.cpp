@@ -204,6 +204,7 @@ void scan_complex(Token *token) {
     }
     scan_number(token);
     token->value.dbl = complex_part(*token, sign);
+    const bool double_part = token->tclass == tok_double_const;
     token->tclass = tok_complex_const;
 
     // The separators are skipped only when present: the raw line can hold
@@ -219,6 +220,8 @@ void scan_complex(Token *token) {
     }
     Token imaginary{};
     scan_number(&imaginary);
+    if (settings.dcomplex && (double_part || imaginary.tclass == tok_double_const))
+        token->subclass = double_complex_parts;
     skip_white();
     if (reader.curr_char == ')') advance();
     if (settings.tokens) std::fprintf(run.list_file, "\n)");
