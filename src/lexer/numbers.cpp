@@ -192,8 +192,10 @@ static double complex_part(const Token &part, int sign) {
 }
 
 // A complex constant at '(', whose form looks_like has already checked on
-// the raw line; only the real part is kept.
-void scan_complex(Token *token) {
+// the raw line; only the real part is kept. Kept out of line: complex
+// constants are rare, and inlined it makes the scanner of every punctuation
+// mark save more registers.
+[[gnu::noinline]] void scan_complex(Token *token) {
     reader.initialflag = false;
     advance();
     skip_white();

@@ -96,9 +96,5 @@ enum TokenCode : int16_t {
     tok_WHILE,
     tok_WRITE,           // 328
     tok_illegal,         // 329
-    // The word COMPLEX after DOUBLE, under -dcomplex only: without it the
-    // pair stays the syntax error it is in Fortran 77.
-    tok_double_complex,  // 330
 };
-static_assert(tok_concat == 275 && tok_ASSIGN == 276 && tok_WRITE == 328 && tok_illegal == 329 &&
-              tok_double_complex == 330);
+static_assert(tok_concat == 275 && tok_ASSIGN == 276 && tok_WRITE == 328 && tok_illegal == 329);

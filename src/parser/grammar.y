@@ -52,7 +52,7 @@ SAME_CODE(tok_OPEN) SAME_CODE(tok_PARAMETER) SAME_CODE(tok_PAUSE) SAME_CODE(tok_
 SAME_CODE(tok_PRINT) SAME_CODE(tok_PROGRAM) SAME_CODE(tok_READ) SAME_CODE(tok_REAL)
 SAME_CODE(tok_RETURN) SAME_CODE(tok_REWIND) SAME_CODE(tok_SAVE) SAME_CODE(tok_STOP)
 SAME_CODE(tok_SUBROUTINE) SAME_CODE(tok_TO) SAME_CODE(tok_TYPE) SAME_CODE(tok_THEN)
-SAME_CODE(tok_WHILE) SAME_CODE(tok_WRITE) SAME_CODE(tok_illegal) SAME_CODE(tok_double_complex)
+SAME_CODE(tok_WHILE) SAME_CODE(tok_WRITE) SAME_CODE(tok_illegal)
 #undef SAME_CODE
 
 // The scanner leaves each token in yylval, where the parser takes the
@@ -153,7 +153,6 @@ static void yyerror(const char *) { report_message_here(MessageId::syntax_error)
 %token tok_WHILE 327
 %token tok_WRITE 328
 %token tok_illegal 329
-%token tok_double_complex 330
 
 // Relational operators do not associate: A .LT. B .LT. C is a syntax error.
 %nonassoc tok_relop
@@ -478,8 +477,7 @@ arith_type_kw
     ;
 
 double_precision_kw
-    : tok_DOUBLE tok_PRECISION  { specs.decl_type = type_dble; }
-    | tok_DOUBLE tok_double_complex { double_complex_keyword($2); }
+    : tok_DOUBLE tok_PRECISION  { double_precision_keyword($2); }
     ;
 
 character_kw

@@ -2,6 +2,7 @@
 #include "parser/specifications.h"
 #include "context/messages.h"
 #include "context/settings.h"
+#include "lexer/keywords.h"
 #include "lexer/scanner.h"
 #include "symtab/token_lists.h"
 #include "symtab/hashtable.h"
@@ -26,7 +27,11 @@ void arithmetic_length(const Token &length) {
     if (settings.f77) report_message(MessageId::nonstandard_syntax, length.line, length.col);
 }
 
-void double_complex_keyword(const Token &word) {
+void double_precision_keyword(const Token &word) {
+    if (!(word.subclass & double_complex_mark)) {
+        specs.decl_type = type_dble;
+        return;
+    }
     specs.decl_type = type_dcpx;
     if (settings.f77) report_message(MessageId::nonstandard_syntax, word.line, word.col);
 }

@@ -26,8 +26,8 @@ enum TypeCode : uint8_t {
 constexpr unsigned type_code_count = 15;
 
 // The codes an operand may have in arithmetic: undf to holl, and dcpx.
-constexpr uint16_t computational_types = 0xFF | (1u << type_dcpx);
-constexpr bool is_computational(unsigned type) { return type < 16 && ((computational_types >> type) & 1); }
+// Tested in that order, so that the codes of Fortran 77 cost one comparison.
+constexpr bool is_computational(unsigned type) { return type <= type_holl || type == type_dcpx; }
 
 enum StorageClass : uint8_t {
     class_variable = 0,

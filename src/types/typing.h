@@ -8,10 +8,11 @@
 #include "symtab/type_codes.h"
 
 // Entries > 0 are result types, 0 an illegal combination, < 0 a
-// nonstandard one whose type is the absolute value. Indexed by type code:
-// the noncomputational codes are never looked up, and only -dcomplex gives
-// an operand the code dcpx.
-using TypeTable = std::array<std::array<int8_t, type_code_count>, type_code_count>;
+// nonstandard one whose type is the absolute value. Indexed by any 4-bit
+// type code: the noncomputational codes are never looked up, and only
+// -dcomplex gives an operand the code dcpx.
+constexpr unsigned type_table_size = 16;
+using TypeTable = std::array<std::array<int8_t, type_table_size>, type_table_size>;
 extern const TypeTable arith_table;
 extern const TypeTable relational_table;
 extern const TypeTable assignment_table;
