@@ -227,6 +227,8 @@ constexpr CatalogueRow catalogue[] = {
      "a control list value of the wrong kind"},
     {io_variable_required, "I010", E, intrinsics, "variable required",
      "a control list item the statement sets is not a variable"},
+    {nonstandard_intrinsic, "I011", N, intrinsics, "Nonstandard intrinsic function:  %s",
+     "a double complex or bit intrinsic function, under -dcomplex and -f77; detail: the name"},
 
     {cannot_open_file, "F001", E, files, "Cannot open file %s", "a file argument that cannot be opened"},
     {include_not_opened, "F002", E, files, "error opening include file %s",

@@ -149,6 +149,7 @@ enum class MessageId : uint16_t {
     io_keyword_out_of_context,
     control_specifier_type,
     io_variable_required,
+    nonstandard_intrinsic,
     // F: files and the run
     cannot_open_file,
     include_not_opened,

@@ -20,7 +20,7 @@
 namespace {
 
 // Storage units of each type, by TypeCode: the COMMON check compares them.
-constexpr uint8_t type_size[type_code_count] = {0, 4, 4, 8, 8, 4, 1, 4, 0, 0, 0, 0, 0, 0};
+constexpr uint8_t type_size[type_code_count] = {0, 4, 4, 8, 8, 4, 1, 4, 0, 0, 0, 0, 0, 0, 16};
 
 unsigned storage_units(uint8_t type) { return type < type_code_count ? type_size[type] : 0; }
 
