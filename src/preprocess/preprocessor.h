@@ -1,0 +1,41 @@
+// The C preprocessor run on a source file before it is read: its output
+// is read in place of the file, and its line markers give each line the
+// file and line it came from.
+#pragma once
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// A diagnostic of the preprocessor at its file and line (0 when it gave
+// none), with the preprocessor's own text.
+struct PreprocessorError {
+    const char *file;   // kept for the run
+    unsigned line;
+    std::string text;
+};
+
+struct PreprocessedSource {
+    FILE *stream;        // the preprocessed text, read from its start; null when there is none
+    bool not_installed;  // no preprocessor could be run
+    std::vector<PreprocessorError> errors;
+};
+
+// The file is preprocessed: it is named .F, .fpp or .FPP, or the cpp switch
+// is on.
+bool wants_preprocessing(const char *name);
+// Runs the preprocessor on the named file (standard input for null) with the macros and include
+// directories of the settings; top_name is the name the report gives the
+// file, which its line markers are mapped to.
+PreprocessedSource preprocess_file(const char *name, const char *top_name);
+
+// A line marker of the preprocessor's output: # LINE "FILE" FLAGS.
+struct LineMarker {
+    unsigned line;
+    const char *file;   // kept for the run; the top-level file's own name for its markers
+    bool entering;      // flag 1: a #include'd file begins
+    bool returning;     // flag 2: back in the including file
+    bool builtin;       // <built-in>, <command-line> and the like: no source lines
+};
+// Reads a line of the preprocessor's output as a line marker; false when
+// it is none.
+bool parse_line_marker(const char *text, int length, LineMarker *marker);
