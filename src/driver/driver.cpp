@@ -1,5 +1,6 @@
 // The run driver: start-up, the argument loop, per-file totals, end of run.
 #include "driver/driver.h"
+#include "config/config_file.h"
 #include "context/baseline.h"
 #include "context/file_names.h"
 #include "context/file_output.h"
@@ -458,6 +459,7 @@ int run_main(int argc, char **argv) {
     run.project_file = nullptr;
     run.error_count = run.warning_count = 0;
 
+    load_config_file(argc, argv);
     apply_env_settings();
     apply_run_settings(argc, argv);
     collect_run_files(argc, argv);
@@ -474,6 +476,10 @@ int run_main(int argc, char **argv) {
             parse_switch(arg);
             continue;
         }
+        // A file's overrides from the configuration file hold for it alone.
+        const Settings before = settings;
+        const bool overridden =
+            std::strcmp(arg, "?") != 0 && apply_file_overrides(add_default_extension(arg, source_extension));
         compute_spaced_output();
         if (settings.output_pending) open_listing_file(settings.output);
         if (file_arguments == 0) print_banner();
@@ -485,6 +491,7 @@ int run_main(int argc, char **argv) {
         if (settings.growtables) enable_growing_tables();
         update_selection();
         process_file_argument(arg);
+        if (overridden) settings = before;
     }
 
     if (file_arguments == 0) {
