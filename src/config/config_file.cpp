@@ -286,13 +286,15 @@ void load_config_file(int argc, char **argv) {
     if (!config_wanted(argc, argv)) return;
     char cwd[PATH_MAX];
     if (getcwd(cwd, sizeof cwd) == nullptr) return;
+    // The way up is taken by relative names, which reach a parent even
+    // where a directory above it cannot be searched.
     std::string dir = cwd;
     std::string up;   // the way from the current directory to dir
     for (;;) {
-        const std::string candidate = (dir == "/" ? "" : dir) + "/" + config_name;
+        const std::string candidate = up + config_name;
         int err = 0;
         if (exists(candidate, &err)) {
-            config.path = up + config_name;
+            config.path = candidate;
             config.directory = up.empty() ? "" : up.substr(0, up.size() - 1);
             config_file_read = kept(config.path);
             read_config_file(candidate);
@@ -303,12 +305,12 @@ void load_config_file(int argc, char **argv) {
         }
         // A directory that cannot be searched ends the search.
         if (err != ENOENT && err != ENOTDIR) {
-            print_stderr("lintaro: cannot look for %s in %s: %s\n", config_name, up.empty() ? "." : up.c_str(),
-                         std::strerror(err));
+            print_stderr("lintaro: cannot look for %s in %s: %s\n", config_name,
+                         up.empty() ? "." : up.substr(0, up.size() - 1).c_str(), std::strerror(err));
             return;
         }
         int git_err = 0;
-        if (dir == "/" || exists(dir + "/.git", &git_err)) return;
+        if (dir == "/" || exists(up + ".git", &git_err)) return;
         dir = dir.substr(0, dir.rfind('/'));
         if (dir.empty()) dir = "/";
         up += "../";
