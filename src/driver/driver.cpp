@@ -274,7 +274,8 @@ void process_file_argument(const char *arg) {
     }
 
     PreprocessedSource pre{};
-    const bool preprocessed = !run.project_input && wants_preprocessing(file_name);
+    const bool preprocessed =
+        !run.project_input && wants_preprocessing(file_name) && preprocessing_changes(file_name);
     if (preprocessed && !preprocess_input(file_name, file_name, &pre)) {
         std::fclose(run.input_file);
         run.input_file = nullptr;

@@ -114,6 +114,25 @@ bool wants_preprocessing(const char *name) {
     return settings.cpp || has_suffix(name, ".F") || has_suffix(name, ".fpp") || has_suffix(name, ".FPP");
 }
 
+bool preprocessing_changes(const char *name) {
+    if (settings.macros != nullptr) return true;
+    FILE *f = std::fopen(name, "r");
+    if (f == nullptr) return true;
+    const std::string text = read_all(f);
+    std::fclose(f);
+    if (text.find("/*") != std::string::npos || text.find("__") != std::string::npos ||
+        text.find("\\\n") != std::string::npos || text.find("\\\r\n") != std::string::npos)
+        return true;
+    for (size_t start = 0; start < text.size();) {
+        size_t first = text.find_first_not_of(" \t", start);
+        if (first != std::string::npos && text[first] == '#') return true;
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return false;
+}
+
 PreprocessedSource preprocess_file(const char *name, const char *top_name) {
     PreprocessedSource result{};
     // A name cpp would take for an option is given as a path; standard

@@ -23,6 +23,10 @@ struct PreprocessedSource {
 // The file is preprocessed: it is named .F, .fpp or .FPP, or the cpp switch
 // is on.
 bool wants_preprocessing(const char *name);
+// Whether cpp would change the file: it has a directive, a C comment, a
+// name with "__" (a predefined macro), a line continued by a backslash,
+// or macros are defined. A file it would leave as it is, is read as it is.
+bool preprocessing_changes(const char *name);
 // Runs the preprocessor on the named file (standard input for null) with the macros and include
 // directories of the settings; top_name is the name the report gives the
 // file, which its line markers are mapped to.
