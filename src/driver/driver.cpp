@@ -492,7 +492,12 @@ int run_main(int argc, char **argv) {
         if (settings.growtables) enable_growing_tables();
         update_selection();
         process_file_argument(arg);
-        if (overridden) settings = before;
+        if (overridden) {
+            // The listing file opened for this file stays opened.
+            const bool pending = settings.output_pending;
+            settings = before;
+            settings.output_pending = pending;
+        }
     }
 
     if (file_arguments == 0) {

@@ -50,11 +50,11 @@ std::string read_all(FILE *stream) {
     return text;
 }
 
-// "FILE:LINE:COL: error: TEXT", "FILE:LINE: fatal error: TEXT" or
-// "NAME: error: TEXT": the file is what stands before the numbers, since a
-// file name may hold colons of its own. Lines that are no error (notes,
-// warnings, the lines cpp quotes) give nothing.
-bool parse_error_line(std::string_view line, PreprocessorError *error) {
+}  // namespace
+
+// The file is what stands before the numbers, since a file name may hold
+// colons of its own.
+bool parse_preprocessor_error(std::string_view line, PreprocessorError *error) {
     static constexpr std::string_view kinds[] = {": fatal error: ", ": error: "};
     for (std::string_view kind : kinds) {
         size_t at = line.find(kind);
@@ -81,6 +81,8 @@ bool parse_error_line(std::string_view line, PreprocessorError *error) {
     }
     return false;
 }
+
+namespace {
 
 // The arguments of cpp: traditional mode, ISO C so that no name a Fortran
 // program may use (unix, linux) is a predefined macro, no implicit header
@@ -187,7 +189,7 @@ PreprocessedSource preprocess_file(const char *name, const char *top_name) {
         size_t end = messages.find('\n', start);
         if (end == std::string::npos) end = messages.size();
         PreprocessorError e;
-        if (parse_error_line(std::string_view(messages).substr(start, end - start), &e))
+        if (parse_preprocessor_error(std::string_view(messages).substr(start, end - start), &e))
             result.errors.push_back(std::move(e));
         start = end + 1;
     }

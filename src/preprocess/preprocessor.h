@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A diagnostic of the preprocessor at its file and line (0 when it gave
@@ -31,6 +32,11 @@ bool preprocessing_changes(const char *name);
 // directories of the settings; top_name is the name the report gives the
 // file, which its line markers are mapped to.
 PreprocessedSource preprocess_file(const char *name, const char *top_name);
+
+// Reads a line of cpp's diagnostics, "FILE:LINE:COL: error: TEXT",
+// "FILE:LINE: fatal error: TEXT" or "NAME: error: TEXT"; false for a line
+// that is no error (a warning, a note, a quoted source line).
+bool parse_preprocessor_error(std::string_view line, PreprocessorError *error);
 
 // A line marker of the preprocessor's output: # LINE "FILE" FLAGS.
 struct LineMarker {
