@@ -2,6 +2,7 @@
 #define TOML_EXCEPTIONS 0
 #define TOML_HEADER_ONLY 1
 #include "config/config_file.h"
+#include "context/file_names.h"
 #include "context/messages.h"
 #include "context/settings.h"
 #include <algorithm>
@@ -47,13 +48,7 @@ struct ConfigFile {
 };
 ConfigFile config;
 
-const char *kept(std::string_view text) {
-    char *copy = static_cast<char *>(std::malloc(text.size() + 1));
-    if (copy == nullptr) fatal("Out of memory\n");
-    std::memcpy(copy, text.data(), text.size());
-    copy[text.size()] = '\0';
-    return copy;
-}
+const char *kept(std::string_view text) { return kept_text(text.data(), text.size()); }
 
 unsigned line_of(const toml::node &node) { return node.source().begin.line; }
 

@@ -119,15 +119,6 @@ int row_index(const StringRow &row) { return switch_rows + numeric_rows + static
 constexpr int define_row = 2;
 static_assert(std::string_view(string_table[define_row].name) == "define");
 
-// Text kept for the run.
-char *kept_text(const char *text, size_t length) {
-    char *copy = static_cast<char *>(std::malloc(length + 1));
-    if (copy == nullptr) fatal("Out of memory\n");
-    std::memcpy(copy, text, length);
-    copy[length] = '\0';
-    return copy;
-}
-
 // Adds macros to the list, or starts it anew when the layer giving them is
 // above the one that gave the list. A comma outside parentheses separates
 // two macros when split is set: F(A,B)=A+B stays one.

@@ -1,6 +1,7 @@
 // Running cpp in traditional mode, the mode the compilers use on fixed
 // form: apostrophes in comment lines and the columns of a line survive it.
 #include "preprocess/preprocessor.h"
+#include "context/file_names.h"
 #include "context/messages.h"
 #include "context/settings.h"
 #include "limits.h"
@@ -28,9 +29,7 @@ const char *kept_name(const std::string &name) {
     if (name == marker_names.passed) return marker_names.top;
     for (const char *seen : marker_names.seen)
         if (name == seen) return seen;
-    char *copy = static_cast<char *>(std::malloc(name.size() + 1));
-    if (copy == nullptr) fatal("Out of memory\n");
-    std::memcpy(copy, name.c_str(), name.size() + 1);
+    char *copy = kept_text(name.data(), name.size());
     marker_names.seen.push_back(copy);
     return copy;
 }

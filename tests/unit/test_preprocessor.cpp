@@ -26,7 +26,8 @@ TEST(Preprocessor, LineMarkers) {
         {"# 0 \"<command-line>\"", true, 0, "<command-line>", false, false, true},
         // Quotes, backslashes and bytes as cpp escapes them.
         {"# 3 \"a\\\"b\\\\c\\001.F\"", true, 3, "a\"b\\c\001.F", false, false, false},
-        {"# 99999999999 \"big.F\"", true, 0, "big.F", false, false, false},
+        // A line past every count is held at nine digits.
+        {"# 99999999999 \"big.F\"", true, 999999999u, "big.F", false, false, false},
         // What is no marker: a directive left in, a Fortran line, a name
         // without its closing quote, no name.
         {"#define X 1", false, 0, nullptr, false, false, false},
@@ -40,7 +41,7 @@ TEST(Preprocessor, LineMarkers) {
         const bool got = parse_line_marker(c.text, static_cast<int>(std::strlen(c.text)), &m);
         ASSERT_EQ(got, c.is_marker) << c.text;
         if (!got) continue;
-        if (std::strcmp(c.file, "big.F") != 0) EXPECT_EQ(m.line, c.line) << c.text;
+        EXPECT_EQ(m.line, c.line) << c.text;
         EXPECT_STREQ(m.file, c.file) << c.text;
         EXPECT_EQ(m.entering, c.entering) << c.text;
         EXPECT_EQ(m.returning, c.returning) << c.text;
