@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string_view>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -117,6 +118,9 @@ bool wants_preprocessing(const char *name) {
 
 bool preprocessing_changes(const char *name) {
     if (settings.macros != nullptr) return true;
+    // A pipe's text could be read only once: cpp reads it.
+    struct stat info;
+    if (stat(name, &info) != 0 || !S_ISREG(info.st_mode)) return true;
     FILE *f = std::fopen(name, "r");
     if (f == nullptr) return true;
     const std::string text = read_all(f);
