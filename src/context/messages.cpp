@@ -132,8 +132,8 @@ void report_at(MessageId id, const char *file, bool in_include, unsigned line, i
 void report_message(MessageId id, uint16_t line, uint16_t col, std::initializer_list<const char *> details) {
     const char *file = current_file_name != nullptr ? current_file_name : "";
     if (col == col_current_statement) line = source_hooks.statement_line();
-    report_at(id, file, include_depth > 0 || marked_include, line, col == col_whole_statement || col == col_current_statement ? -1 : col,
-              details);
+    const bool whole_line = col == col_whole_statement || col == col_current_statement;
+    report_at(id, file, include_depth > 0 || marked_include, line, whole_line ? -1 : col, details);
 }
 
 void report_message_at(MessageId id, const char *file, bool in_include, unsigned line,
