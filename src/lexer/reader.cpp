@@ -330,6 +330,15 @@ int read_source_line() {
     return length;
 }
 
+// A line of cpp's output that is blank where the file's line is not.
+bool blanked_by_cpp() {
+    Reader &r = reader;
+    if (include_depth != 0) return false;
+    for (uint16_t i = 0; i < r.line_length; i++)
+        if (!is_white(static_cast<unsigned char>(r.line_buf[i]))) return false;
+    return !blank_in_source(current_file_name, r.next_line);
+}
+
 // The file a line marker names is read from the marker's line on; a
 // #include'd file is announced and left as an INCLUDE file is.
 void follow_pending_marker() {
@@ -413,8 +422,13 @@ void advance_slow() {
                     return;
                 }
                 r.line_length = static_cast<uint16_t>(length);
-                r.prev_was_comment = r.curr_is_comment;
+                r.prev_was_comment = r.carrying ? r.carried_comment : r.curr_is_comment;
+                r.carrying = false;
                 r.curr_is_comment = is_comment_line_in_buffer(r.line_buf, r.line_length);
+                if (r.curr_is_comment && r.markers && blanked_by_cpp()) {
+                    r.carrying = true;
+                    r.carried_comment = r.prev_was_comment;
+                }
                 if (!r.curr_is_comment) break;
                 if (has_suppression_marker(r.line_buf, r.line_length))
                     read_suppression_comment(r.line_buf, r.line_length, r.next_line);
@@ -471,6 +485,7 @@ void skip_white_space() {
 void reset_reader(uint16_t first_line) {
     Reader &r = reader;
     r.curr_is_comment = false;
+    r.carrying = false;
     r.in_string = false;
     r.code_line_count = 0;
     r.next_index = -1;

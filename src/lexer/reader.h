@@ -47,6 +47,11 @@ struct Reader {
     bool markers;
     // A marker naming another file has ended the text of the file before it.
     bool marker_pending;
+    // Lines cpp blanked (directives, branches not taken) are passed over
+    // as comment lines, but the line after them is taken as following the
+    // line before them, which carried_comment tells.
+    bool carrying;
+    bool carried_comment;
     LineMarker pending_marker;
 };
 extern Reader reader;

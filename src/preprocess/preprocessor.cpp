@@ -207,6 +207,42 @@ PreprocessedSource preprocess_file(const char *name, const char *top_name) {
     return result;
 }
 
+namespace {
+
+// Which lines of a file read through cpp are blank, each file read once.
+struct BlankLines {
+    const char *file;
+    std::vector<bool> blank;   // by line number, from 1
+};
+std::vector<BlankLines> blank_lines;
+
+const BlankLines &blank_lines_of(const char *file) {
+    for (const BlankLines &b : blank_lines)
+        if (b.file == file) return b;
+    BlankLines b{file, {false}};
+    struct stat info;
+    FILE *f = stat(file, &info) == 0 && S_ISREG(info.st_mode) ? std::fopen(file, "r") : nullptr;
+    if (f != nullptr) {
+        const std::string text = read_all(f);
+        std::fclose(f);
+        for (size_t start = 0; start < text.size();) {
+            size_t end = text.find('\n', start);
+            if (end == std::string::npos) end = text.size();
+            b.blank.push_back(text.find_first_not_of(" \t\r", start) >= end);
+            start = end + 1;
+        }
+    }
+    blank_lines.push_back(std::move(b));
+    return blank_lines.back();
+}
+
+}  // namespace
+
+bool blank_in_source(const char *file, unsigned line) {
+    const BlankLines &b = blank_lines_of(file);
+    return line >= b.blank.size() || b.blank[line];
+}
+
 bool parse_line_marker(const char *text, int length, LineMarker *marker) {
     int i = 1;
     if (length < 2 || text[0] != '#' || text[1] != ' ') return false;

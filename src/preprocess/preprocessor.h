@@ -49,3 +49,8 @@ struct LineMarker {
 // Reads a line of the preprocessor's output as a line marker; false when
 // it is none.
 bool parse_line_marker(const char *text, int length, LineMarker *marker);
+
+// Whether the line of the file is blank, or cannot be read: a blank line of
+// cpp's output that is not blank in the file is a directive or a line of a
+// branch not taken.
+bool blank_in_source(const char *file, unsigned line);
