@@ -64,6 +64,8 @@ constexpr CatalogueRow catalogue[] = {
      "a lintaro: ignore comment names a code it silenced no finding of; detail: the code"},
     {bad_suppression, "S021", W, syntax, "lintaro comment not understood: %s",
      "a lintaro: comment with an unknown directive or code, no code or text after the codes; detail: what"},
+    {preprocessor_error, "S022", E, syntax, "Preprocessor error: %s",
+     "an error cpp reports in a preprocessed file; detail: its text"},
 
     {noncomputational_primary, "T001", E, typing, "noncomputational primary in expression",
      "an operand that has no value, such as a subroutine name"},
@@ -242,6 +244,8 @@ constexpr CatalogueRow catalogue[] = {
      "the report cannot be written"},
     {project_input_disallowed, "F007", E, files, "Input from %s disallowed in project mode",
      "a project file given to a run that writes project files"},
+    {cpp_not_installed, "F008", E, files, "Cannot preprocess file %s: cpp is not installed (Debian package cpp)",
+     "a file to preprocess when no cpp can be run; the file is not checked"},
 
     {parser_stack_overflow, "L001", E, limits, "yacc stack overflow", "a statement nested deeper than the parser holds"},
     {includes_nested_too_deep, "L002", E, limits, "Oops! include files nested too deep",

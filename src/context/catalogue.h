@@ -63,6 +63,7 @@ enum class MessageId : uint16_t {
     no_executable_statements,
     unused_suppression,
     bad_suppression,
+    preprocessor_error,
     // T: typing and expressions
     noncomputational_primary,
     operator_unknown,
@@ -158,6 +159,7 @@ enum class MessageId : uint16_t {
     cannot_write_project_file,
     cannot_write_report,
     project_input_disallowed,
+    cpp_not_installed,
     // L: limits
     parser_stack_overflow,
     includes_nested_too_deep,

@@ -114,10 +114,11 @@ void emit_finding(const Finding &f) {
         print_classic_finding(f);
 }
 
-void report_message(MessageId id, uint16_t line, uint16_t col, std::initializer_list<const char *> details) {
+namespace {
+
+void report_at(MessageId id, const char *file, bool in_include, unsigned line, int col,
+               std::initializer_list<const char *> details) {
     const CatalogueRow &row = catalogue_row(id);
-    const char *file = current_file_name != nullptr ? current_file_name : "";
-    if (col == col_current_statement) line = source_hooks.statement_line();
     if (!is_reported(id, file, line, current_module_name, details)) return;
     if (row.severity == Severity::error)
         run.error_count++;
@@ -128,11 +129,25 @@ void report_message(MessageId id, uint16_t line, uint16_t col, std::initializer_
     f.row = &row;
     f.file = file;
     f.line = line;
-    f.col = col == col_whole_statement || col == col_current_statement ? -1 : col;
+    f.col = col;
     f.module = current_module_name;
     f.text = compose_text(row, details);
-    f.in_include = include_depth > 0;
+    f.in_include = in_include;
     emit_finding(f);
+}
+
+}  // namespace
+
+void report_message(MessageId id, uint16_t line, uint16_t col, std::initializer_list<const char *> details) {
+    const char *file = current_file_name != nullptr ? current_file_name : "";
+    if (col == col_current_statement) line = source_hooks.statement_line();
+    const bool whole_line = col == col_whole_statement || col == col_current_statement;
+    report_at(id, file, include_depth > 0 || marked_include, line, whole_line ? -1 : col, details);
+}
+
+void report_message_at(MessageId id, const char *file, bool in_include, unsigned line,
+                       std::initializer_list<const char *> details) {
+    report_at(id, file, in_include, line, -1, details);
 }
 
 void report_message_here(MessageId id, std::initializer_list<const char *> details) {

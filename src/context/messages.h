@@ -61,6 +61,10 @@ void emit_finding(const Finding &f);
 // special columns above), counted by its severity. Each detail fills the
 // next "%s" of the row's text.
 void report_message(MessageId id, uint16_t line, uint16_t col, std::initializer_list<const char *> details = {});
+// A message about a whole line of the named file, which the classic report
+// names when in_include is set; counted like the others.
+void report_message_at(MessageId id, const char *file, bool in_include, unsigned line,
+                       std::initializer_list<const char *> details = {});
 // The same at the reader's current character.
 void report_message_here(MessageId id, std::initializer_list<const char *> details = {});
 // An INCLUDE file that cannot be opened, reported on standard error by the
