@@ -20,6 +20,30 @@ int hex_value(char c) {
     return -1;
 }
 
+// The end of the token that begins at the offset: a name or number, an
+// operator of letters between dots (.EQ.), a doubled * or /, a character
+// constant up to its closing quote or the line's end, else one character.
+size_t token_end(std::string_view l, size_t begin) {
+    size_t end = begin;
+    if (end >= l.size()) return end;
+    unsigned char c = static_cast<unsigned char>(l[end]);
+    if (is_token_byte(c)) {
+        while (end < l.size() && is_token_byte(static_cast<unsigned char>(l[end]))) end++;
+        return end;
+    }
+    if (c == '.') {
+        size_t letters = end + 1;
+        while (letters < l.size() && std::isalpha(static_cast<unsigned char>(l[letters]))) letters++;
+        if (letters > end + 1 && letters < l.size() && l[letters] == '.') return letters + 1;
+    }
+    if ((c == '*' || c == '/') && end + 1 < l.size() && l[end + 1] == l[end]) return end + 2;
+    if (c == '\'' || c == '"') {
+        size_t close = l.find(static_cast<char>(c), end + 1);
+        return close == std::string_view::npos ? l.size() : close + 1;
+    }
+    return end + character_bytes(c, l.size() - end);
+}
+
 // The byte offset of the checker's column in the line.
 size_t column_offset(std::string_view line, int col) {
     int at = 1;
@@ -72,12 +96,7 @@ TextRange finding_range(std::string_view text, const std::vector<size_t> &starts
     std::string_view l = line_text(text, starts, at);
     if (line == 0 || col < 0) return {{at, 0}, {at, utf16_length(l)}};
     size_t begin = column_offset(l, col);
-    size_t end = begin;
-    if (end < l.size() && is_token_byte(static_cast<unsigned char>(l[end]))) {
-        while (end < l.size() && is_token_byte(static_cast<unsigned char>(l[end]))) end++;
-    } else if (end < l.size()) {
-        end += character_bytes(static_cast<unsigned char>(l[end]), l.size() - end);
-    }
+    size_t end = token_end(l, begin);
     return {{at, utf16_length(l.substr(0, begin))}, {at, utf16_length(l.substr(0, end))}};
 }
 
