@@ -100,6 +100,16 @@ class Client:
             return version is None or m['params'].get('version') == version
         return self.wait_for(wanted, timeout, 'diagnostics of %s' % uri)['params']['diagnostics']
 
+    def latest(self, uri):
+        """The diagnostics of the uri last published among the messages
+        read so far, the earlier ones dropped; None when there is none."""
+        found = None
+        for m in list(self.pending):
+            if m.get('method') == 'textDocument/publishDiagnostics' and m['params']['uri'] == uri:
+                found = m['params']['diagnostics']
+                self.pending.remove(m)
+        return found
+
     def drop_pending(self):
         self.pending = []
 

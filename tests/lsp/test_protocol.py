@@ -3,6 +3,7 @@ whose files' findings follow the edits of one of them, the ranges of
 findings, settings, and the protocol's answers to requests it does not
 serve. Usage: test_protocol.py LINTARO"""
 import os
+import subprocess
 import sys
 import tempfile
 import time
@@ -104,6 +105,50 @@ def whole_program(binary, root):
     check(result.get('result', 'missing') is None and status == 0, 'shutdown and exit: %r %r' % (result, status))
 
 
+def includes_and_projects(binary, root):
+    # An INCLUDE file in a folder named by the client's -include setting,
+    # open and edited: its buffer is read in place of the file.
+    os.mkdir(os.path.join(root, 'inc'))
+    decl = os.path.join(root, 'inc', 'decl.inc')
+    with open(decl, 'w') as f:
+        f.write('      INTEGER N\n')
+    main = os.path.join(root, 'main.f')
+    with open(main, 'w') as f:
+        f.write("      PROGRAM MAIN\n      INCLUDE 'decl.inc'\n      N = 2\n      CALL SOLVE(N)\n      END\n")
+    solve = os.path.join(root, 'solve.f')
+    with open(solve, 'w') as f:
+        f.write('      SUBROUTINE SOLVE(K)\n      INTEGER K\n      K = K + 1\n      END\n')
+    # solve.f's project file, newer than a solve.f that has since been
+    # changed to take a REAL: the project file is read, so no mismatch.
+    subprocess.run([binary, '-project', 'solve.f'], cwd=root, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, check=True,
+                   env=dict(os.environ, ASAN_OPTIONS='detect_leaks=0'))
+    with open(solve, 'w') as f:
+        f.write('      SUBROUTINE SOLVE(K)\n      REAL K\n      K = K + 1\n      END\n')
+    past = time.time() - 100
+    os.utime(solve, (past, past))
+
+    c = Client([binary, '--lsp'])
+    c.initialize(root, options=['-include=inc'])
+    c.open(main, open(main).read())
+    check(c.diagnostics(uri_of(main)) == [], 'the include file is found, the project file read: clean')
+    c.open(decl, '      REAL N\n')
+    found = c.diagnostics(uri_of(main), version=1)
+    check(codes(found) == ['A004'], 'the edited include file makes N a REAL: %r' % found)
+    c.change(decl, '      INTEGER N\n      N = \n', 2)
+    found = c.diagnostics(uri_of(decl), version=2)
+    check(found and found[0]['code'] == 'S001' and found[0]['range']['start']['line'] == 1,
+          'a finding in the include file is published at it: %r' % found)
+    c.change(decl, '      INTEGER N\n', 3)
+    check(c.diagnostics(uri_of(decl), version=3) == [], 'and cleared')
+    # Open, solve.f itself counts, with its REAL argument.
+    c.open(solve, open(solve).read())
+    c.diagnostics(uri_of(solve), version=1)
+    found = c.latest(uri_of(main))
+    check(codes(found) == ['A004'], 'the open source is read, not its project file: %r' % found)
+    c.shutdown()
+
+
 def ranges(binary, root):
     # A column past a tab and a two-byte character: the token is the
     # operator //, checker's column 18, UTF-16 positions 9 to 11 of the line.
@@ -184,7 +229,7 @@ def debounce(binary, root):
 
 def main():
     binary = os.path.abspath(sys.argv[1])
-    for test in (whole_program, ranges, protocol_answers, debounce):
+    for test in (whole_program, includes_and_projects, ranges, protocol_answers, debounce):
         with tempfile.TemporaryDirectory() as root:
             try:
                 test(binary, root)
