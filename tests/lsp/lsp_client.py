@@ -13,7 +13,11 @@ class ServerGone(Exception):
 
 
 class Client:
+    started = []   # every client of the run, for the final look at their servers
+
     def __init__(self, argv, cwd=None, env=None):
+        Client.started.append(self)
+        self.failed_checks = []   # the server's messages of checks that did not complete
         env = dict(os.environ if env is None else env)
         env.setdefault('ASAN_OPTIONS', 'detect_leaks=0')
         self.proc = subprocess.Popen(argv, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
@@ -70,7 +74,10 @@ class Client:
             return None
         body = self.buffer[end + 4:end + 4 + length]
         self.buffer = self.buffer[end + 4 + length:]
-        return json.loads(body)
+        message = json.loads(body)
+        if message.get('method') == 'window/logMessage' and message['params'].get('type') == 1:
+            self.failed_checks.append(message['params']['message'])
+        return message
 
     def wait_for(self, predicate, timeout=20.0, what='a message'):
         """The first message, read now or before, that satisfies the
@@ -145,3 +152,21 @@ class Client:
 def uri_of(path):
     from urllib.parse import quote
     return 'file://' + quote(os.path.abspath(path))
+
+
+def server_troubles():
+    """What went wrong in the servers of the run, apart from what the tests
+    asked: sanitizer reports on their standard error, checks that did not
+    complete. Ends every server still running."""
+    troubles = []
+    for c in Client.started:
+        if c.proc.poll() is None:
+            c.proc.kill()
+            c.proc.wait()
+        err = c.proc.stderr.read().decode(errors='replace')
+        for mark in ('AddressSanitizer', 'LeakSanitizer', 'runtime error'):
+            if mark in err:
+                troubles.append('a sanitizer report: ' + err[:2000])
+        for text in c.failed_checks:
+            troubles.append('a check did not complete: ' + text[:2000])
+    return troubles

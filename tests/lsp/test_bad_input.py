@@ -9,7 +9,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from lsp_client import Client, uri_of  # noqa: E402
+from lsp_client import Client, server_troubles, uri_of  # noqa: E402
 
 failures = []
 
@@ -159,6 +159,9 @@ def main():
                 print('FAIL: %s: %r' % (test.__name__, e))
             if len(failures) == c_failures:
                 print('ok:', test.__name__)
+    for trouble in server_troubles():
+        failures.append(trouble)
+        print('FAIL:', trouble)
     if failures:
         print('%d failures' % len(failures))
         sys.exit(1)

@@ -9,7 +9,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from lsp_client import Client, uri_of  # noqa: E402
+from lsp_client import Client, server_troubles, uri_of  # noqa: E402
 
 MAIN = """      PROGRAM MAIN
       REAL X
@@ -149,6 +149,26 @@ def includes_and_projects(binary, root):
     c.shutdown()
 
 
+def baseline(binary, root):
+    # Today's finding is in the baseline, written by a command-line run;
+    # the server given the baseline shows only what the edit adds.
+    main, solve = os.path.join(root, 'main.f'), os.path.join(root, 'solve.f')
+    with open(main, 'w') as f:
+        f.write(MAIN)
+    with open(solve, 'w') as f:
+        f.write(SOLVE_ONE)
+    subprocess.run([binary, '-writebaseline=known.baseline', 'main.f', 'solve.f'], cwd=root,
+                   stdout=subprocess.DEVNULL, check=True, env=dict(os.environ, ASAN_OPTIONS='detect_leaks=0'))
+    c = Client([binary, '--lsp'])
+    c.initialize(root, options={'switches': ['-baseline=known.baseline', '-writebaseline=elsewhere']})
+    c.open(main, MAIN)
+    check(c.diagnostics(uri_of(main)) == [], 'the finding in the baseline is not shown')
+    c.change(main, MAIN.replace('      X = 1.0\n', "      X = 1.0 + 'A'\n"), 2)
+    check(codes(c.diagnostics(uri_of(main), version=2)) == ['T003'], 'a new finding is')
+    c.shutdown()
+    check(not os.path.exists(os.path.join(root, 'elsewhere')), 'the client cannot make the server write a baseline')
+
+
 def ranges(binary, root):
     # A column past a tab and a two-byte character: the token is the
     # operator //, checker's column 18, UTF-16 positions 9 to 11 of the line.
@@ -229,13 +249,16 @@ def debounce(binary, root):
 
 def main():
     binary = os.path.abspath(sys.argv[1])
-    for test in (whole_program, includes_and_projects, ranges, protocol_answers, debounce):
+    for test in (whole_program, includes_and_projects, baseline, ranges, protocol_answers, debounce):
         with tempfile.TemporaryDirectory() as root:
             try:
                 test(binary, root)
             except Exception as e:  # a hang or a dead server is a failure of the test
                 failures.append('%s: %r' % (test.__name__, e))
                 print('FAIL: %s: %r' % (test.__name__, e))
+    for trouble in server_troubles():
+        failures.append(trouble)
+        print('FAIL:', trouble)
     if failures:
         print('%d failures' % len(failures))
         sys.exit(1)
