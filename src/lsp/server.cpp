@@ -27,11 +27,16 @@ namespace {
 constexpr double check_delay = 0.1;
 // A message whose bytes stop coming for this long is given up.
 constexpr double stuck_message_delay = 2.0;
+// A check still running after this long is taken as stuck and ended.
+constexpr double check_time_limit = 300.0;
+// After a failure to start a check, the next try.
+constexpr double retry_delay = 1.0;
 // The most of a failed check's standard error that is passed on.
 constexpr size_t max_error_text = 4000;
 
 struct RunningCheck {
     pid_t pid;
+    double started;
     int result_fd, error_fd;
     std::string result, errors;
 };
@@ -138,7 +143,7 @@ void stop_check() {
     }
     if (c.result_fd >= 0) close(c.result_fd);
     if (c.error_fd >= 0) close(c.error_fd);
-    c = RunningCheck{-1, -1, -1, {}, {}};
+    c = RunningCheck{-1, 0, -1, -1, {}, {}};
 }
 
 // Whatever the check was doing is stale: a new one starts once the
@@ -149,7 +154,8 @@ void schedule_check() {
 }
 
 void start_check() {
-    server.check_at = -1;
+    // Without a pipe or a process now, perhaps in a moment.
+    server.check_at = now_seconds() + retry_delay;
     int result_pipe[2], error_pipe[2];
     if (pipe(result_pipe) != 0) return;
     if (pipe(error_pipe) != 0) {
@@ -178,9 +184,10 @@ void start_check() {
         close(error_pipe[0]);
         return;
     }
+    server.check_at = -1;
     fcntl(result_pipe[0], F_SETFL, O_NONBLOCK);
     fcntl(error_pipe[0], F_SETFL, O_NONBLOCK);
-    server.check = RunningCheck{pid, result_pipe[0], error_pipe[0], {}, {}};
+    server.check = RunningCheck{pid, now_seconds(), result_pipe[0], error_pipe[0], {}, {}};
 }
 
 void publish(const std::string &uri, const std::string &diagnostics, const OpenDocument *doc) {
@@ -436,11 +443,15 @@ void give_up_stuck_message() {
 int poll_timeout() {
     double now = now_seconds(), wait = -1;
     if (server.check_at >= 0 && server.check.pid < 0) wait = server.check_at - now;
+    if (server.check.pid > 0) {
+        double limit = server.check.started + check_time_limit - now;
+        if (wait < 0 || limit < wait) wait = limit;
+    }
     if (!server.input.empty()) {
         double stuck = server.input_since + stuck_message_delay - now;
         if (wait < 0 || stuck < wait) wait = stuck;
     }
-    if (wait < 0 && (server.check_at >= 0 || !server.input.empty())) return 0;
+    if (wait < 0 && (server.check_at >= 0 || !server.input.empty() || server.check.pid > 0)) return 0;
     return wait < 0 ? -1 : static_cast<int>(wait * 1000) + 1;
 }
 
@@ -448,7 +459,7 @@ int poll_timeout() {
 
 int serve_language_protocol(int argc, char **argv) {
     std::signal(SIGPIPE, SIG_IGN);
-    server.check = RunningCheck{-1, -1, -1, {}, {}};
+    server.check = RunningCheck{-1, 0, -1, -1, {}, {}};
     server.check_at = -1;
     for (int i = 0; i < argc; i++)
         if (argv[i][0] == '-') server.command_switches.push_back(argv[i]);
@@ -480,6 +491,10 @@ int serve_language_protocol(int argc, char **argv) {
         }
         if (server.check.pid > 0 && server.check.result_fd < 0 && server.check.error_fd < 0) finish_check();
         double now = now_seconds();
+        if (server.check.pid > 0 && now - server.check.started >= check_time_limit) {
+            stop_check();
+            notify("window/logMessage", {{"type", 1}, {"message", "lintaro: the check of the workspace took too long"}});
+        }
         if (!server.input.empty() && now - server.input_since >= stuck_message_delay) give_up_stuck_message();
         if (server.check_at >= 0 && server.check.pid < 0 && now >= server.check_at) start_check();
     }

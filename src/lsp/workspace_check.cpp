@@ -35,10 +35,11 @@ bool ends_with(const std::string &s, const char *suffix) {
     return s.size() > n && s.compare(s.size() - n, n, suffix) == 0;
 }
 
-// The modification time in nanoseconds, or -1 for a file that is not there.
+// The modification time in nanoseconds, or -1 for a file that is not
+// there or is no regular file.
 long long modified_at(const std::string &path) {
     struct stat info;
-    if (stat(path.c_str(), &info) != 0) return -1;
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
     return static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
 }
 
@@ -86,7 +87,12 @@ bool read_file_list(const std::string &root, std::vector<std::string> &out) {
         if (begin == std::string::npos) continue;
         size_t end = line.find_last_not_of(" \t\r\n");
         line = line.substr(begin, end - begin + 1);
-        out.push_back(line[0] == '/' ? normal_path(line.c_str()) : normal_path((root + "/" + line).c_str()));
+        std::string path = line[0] == '/' ? normal_path(line.c_str()) : normal_path((root + "/" + line).c_str());
+        // A FIFO or a device would hold the check forever; anything else
+        // that cannot be read is a finding of the run.
+        struct stat info;
+        if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) continue;
+        out.push_back(path);
     }
     std::fclose(in);
     return true;

@@ -81,6 +81,9 @@ def garbage(binary, root):
         if rng.random() < 0.3:
             chunk = b'Content-Length: %d\r\n\r\n' % rng.randint(0, len(chunk) + 3) + chunk
         c.send_bytes(chunk)
+    # JSON nested a million deep.
+    body = b'[' * 1000000 + b']' * 1000000
+    c.send_bytes(b'Content-Length: %d\r\n\r\n' % len(body) + body)
     # Whatever the garbage left half-read is given up after a pause.
     time.sleep(2.5)
     c.send_bytes(b'\r\n\r\n')
@@ -129,10 +132,12 @@ def vanishing_files(binary, root):
     found = c.diagnostics(uri_of(main))
     check([d['code'] for d in found] == ['A009'], 'solve.f deleted: SOLVE is never defined: %r' % found)
     # A list of files naming one that is gone and a folder: each is a
-    # finding at its own name, and the rest is checked.
+    # finding at its own name, and the rest is checked. A FIFO, which
+    # would never end, is passed over, listed or found.
     os.mkdir(os.path.join(root, 'folder.f'))
+    os.mkfifo(os.path.join(root, 'pipe.f'))
     with open(os.path.join(root, '.lintaro-workspace'), 'w') as f:
-        f.write('# the program\nmain.f\n  solve.f  \nfolder.f\n\n')
+        f.write('# the program\nmain.f\n  solve.f  \nfolder.f\npipe.f # a FIFO\n\n')
     c.notify('workspace/didChangeWatchedFiles', {'changes': []})
     for name in ('solve.f', 'folder.f'):
         found = c.diagnostics(uri_of(os.path.join(root, name)))
@@ -140,6 +145,7 @@ def vanishing_files(binary, root):
     # The workspace folder itself goes away.
     os.remove(os.path.join(root, '.lintaro-workspace'))
     os.rmdir(os.path.join(root, 'folder.f'))
+    os.remove(os.path.join(root, 'pipe.f'))
     c.notify('textDocument/didChange', {'textDocument': {'uri': uri_of(main), 'version': 2},
                                         'contentChanges': [{'text': '      END\n'}]})
     c.diagnostics(uri_of(main), version=2)
