@@ -142,7 +142,7 @@ def vanishing_files(binary, root):
     for name in ('solve.f', 'folder.f'):
         found = c.diagnostics(uri_of(os.path.join(root, name)))
         check([d['code'] for d in found] == ['F001'], 'the file that cannot be opened, %s: %r' % (name, found))
-    # The workspace folder itself goes away.
+    # The list and the folder go away: the workspace is searched again.
     os.remove(os.path.join(root, '.lintaro-workspace'))
     os.rmdir(os.path.join(root, 'folder.f'))
     os.remove(os.path.join(root, 'pipe.f'))
