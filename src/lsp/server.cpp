@@ -91,6 +91,9 @@ void notify(const char *method, Json params) {
     send_body(dump({{"jsonrpc", "2.0"}, {"method", method}, {"params", std::move(params)}}));
 }
 
+// An error said in the client's log.
+void log_error(const std::string &text) { notify("window/logMessage", {{"type", 1}, {"message", text}}); }
+
 // Members read without trusting their presence or their type.
 const Json *member(const Json &j, const char *key) {
     if (!j.is_object()) return nullptr;
@@ -115,17 +118,20 @@ int64_t integer_member(const Json &j, const char *key) {
 }
 
 // The switches of the client's settings: a list of strings, or an object
-// holding one under "switches", or such an object under "lintaro".
+// holding one under "switches", or either under "lintaro".
 bool switches_of(const Json &j, std::vector<std::string> &out) {
-    if (j.is_array()) {
-        out.clear();
-        for (const Json &e : j)
-            if (e.is_string()) out.push_back(e.get<std::string>());
-        return true;
+    const Json *list = &j;
+    for (int depth = 0; depth < 2 && !list->is_array(); depth++) {
+        const Json *inner = member(*list, "lintaro");
+        if (inner == nullptr) inner = member(*list, "switches");
+        if (inner == nullptr) return false;
+        list = inner;
     }
-    if (const Json *m = member(j, "lintaro")) return switches_of(*m, out);
-    if (const Json *m = member(j, "switches")) return switches_of(*m, out);
-    return false;
+    if (!list->is_array()) return false;
+    out.clear();
+    for (const Json &e : *list)
+        if (e.is_string()) out.push_back(e.get<std::string>());
+    return true;
 }
 
 // The normal path of a file: URI, or empty for any other.
@@ -238,7 +244,7 @@ void finish_check() {
     } else {
         std::string text = "lintaro: the check of the workspace did not complete";
         if (!c.errors.empty()) text += ": " + c.errors.substr(0, max_error_text);
-        notify("window/logMessage", {{"type", 1}, {"message", text}});
+        log_error(text);
     }
     stop_check();
 }
@@ -301,7 +307,8 @@ void handle_initialize(const Json &id, const Json &params) {
     if (server.workspace.roots.empty()) add_root(string_member(params, "rootUri"));
     if (server.workspace.roots.empty()) {
         std::string path = string_member(params, "rootPath");
-        if (!path.empty() && path.find('\0') == std::string::npos) server.workspace.roots.push_back(normal_path(path.c_str()));
+        if (!path.empty() && path.find('\0') == std::string::npos)
+            server.workspace.roots.push_back(normal_path(path.c_str()));
     }
     if (const Json *options = member(params, "initializationOptions")) switches_of(*options, server.client_switches);
     server.initialized = true;
@@ -362,8 +369,8 @@ void handle_notification(const std::string &method, const Json &params) {
         method == "textDocument/didSave" || method == "textDocument/didClose") {
         handle_document(method, params);
     } else if (method == "workspace/didChangeConfiguration") {
-        if (const Json *settings = member(params, "settings"); settings != nullptr && switches_of(*settings, server.client_switches))
-            schedule_check();
+        const Json *settings = member(params, "settings");
+        if (settings != nullptr && switches_of(*settings, server.client_switches)) schedule_check();
     } else if (method == "workspace/didChangeWatchedFiles") {
         schedule_check();
     } else if (method == "workspace/didChangeWorkspaceFolders") {
@@ -493,7 +500,7 @@ int serve_language_protocol(int argc, char **argv) {
         double now = now_seconds();
         if (server.check.pid > 0 && now - server.check.started >= check_time_limit) {
             stop_check();
-            notify("window/logMessage", {{"type", 1}, {"message", "lintaro: the check of the workspace took too long"}});
+            log_error("lintaro: the check of the workspace took too long");
         }
         if (!server.input.empty() && now - server.input_since >= stuck_message_delay) give_up_stuck_message();
         if (server.check_at >= 0 && server.check.pid < 0 && now >= server.check_at) start_check();

@@ -84,6 +84,10 @@ def garbage(binary, root):
     # JSON nested a million deep.
     body = b'[' * 1000000 + b']' * 1000000
     c.send_bytes(b'Content-Length: %d\r\n\r\n' % len(body) + body)
+    # Settings nested as deep.
+    body = (b'{"jsonrpc":"2.0","method":"workspace/didChangeConfiguration","params":{"settings":' +
+            b'{"lintaro":' * 100000 + b'[]' + b'}' * 100000 + b'}}')
+    c.send_bytes(b'Content-Length: %d\r\n\r\n' % len(body) + body)
     # Whatever the garbage left half-read is given up after a pause.
     time.sleep(2.5)
     c.send_bytes(b'\r\n\r\n')
