@@ -81,6 +81,12 @@ def garbage(binary, root):
         if rng.random() < 0.3:
             chunk = b'Content-Length: %d\r\n\r\n' % rng.randint(0, len(chunk) + 3) + chunk
         c.send_bytes(chunk)
+    # Whatever the garbage left half-read is given up after a pause.
+    time.sleep(2.5)
+    c.send_bytes(b'\r\n\r\n')
+    ident = c.request('lintaro/noSuchMethod')
+    reply = c.response(ident, timeout=30)
+    check('error' in reply, 'an answer after the garbage: %r' % reply)
     # JSON nested a million deep.
     body = b'[' * 1000000 + b']' * 1000000
     c.send_bytes(b'Content-Length: %d\r\n\r\n' % len(body) + body)
@@ -88,12 +94,9 @@ def garbage(binary, root):
     body = (b'{"jsonrpc":"2.0","method":"workspace/didChangeConfiguration","params":{"settings":' +
             b'{"lintaro":' * 100000 + b'[]' + b'}' * 100000 + b'}}')
     c.send_bytes(b'Content-Length: %d\r\n\r\n' % len(body) + body)
-    # Whatever the garbage left half-read is given up after a pause.
-    time.sleep(2.5)
-    c.send_bytes(b'\r\n\r\n')
+    # The garbage may have held a shutdown request: any error answers.
     ident = c.request('lintaro/noSuchMethod')
-    reply = c.response(ident, timeout=30)
-    check('error' in reply, 'an answer after the garbage: %r' % reply)
+    check('error' in c.response(ident, timeout=30), 'an answer after JSON nested deep')
     c.proc.stdin.close()
     check(c.proc.wait(30) in (0, 1), 'the end of the input ends the server')
 
