@@ -35,7 +35,7 @@ bool is_name_byte(unsigned char c) { return std::isalnum(c) || c == '-' || c == 
 
 Frame take_frame(std::string_view input, size_t max_body) {
     // The header's lines, up to the empty one.
-    size_t pos = 0;
+    size_t pos = 0, line_start = 0;
     bool have_length = false;
     size_t length = 0;
     for (;;) {
@@ -48,6 +48,7 @@ Frame take_frame(std::string_view input, size_t max_body) {
         std::string_view line = input.substr(pos, eol - pos);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         bool first_line = pos == 0;
+        line_start = pos;
         pos = eol + 1;
         if (line.empty()) {
             // Line ends before any header are what a previous message's
@@ -67,15 +68,17 @@ Frame take_frame(std::string_view input, size_t max_body) {
         std::string_view value = line.substr(colon + 1);
         while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
         while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
-        if (value.empty() || value.size() > 12) return {FrameStatus::malformed, pos, {}};
+        // A bad value may hold the start of the next message, a header cut
+        // short and the next one run into it.
+        if (value.empty() || value.size() > 12) return malformed_at(input, line_start + 1);
         length = 0;
         for (unsigned char c : value) {
-            if (!std::isdigit(c)) return {FrameStatus::malformed, pos, {}};
+            if (!std::isdigit(c)) return malformed_at(input, line_start + 1);
             length = length * 10 + (c - '0');
         }
         have_length = true;
     }
-    if (!have_length || length > max_body) return {FrameStatus::malformed, pos, {}};
+    if (!have_length || length > max_body) return malformed_at(input, 1);
     if (input.size() - pos < length) return {FrameStatus::incomplete, 0, {}};
     return {FrameStatus::message, pos + length, input.substr(pos, length)};
 }

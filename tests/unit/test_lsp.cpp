@@ -22,14 +22,18 @@ TEST(Framing, Frames) {
          "Content-Type: application/vscode-jsonrpc\ncontent-LENGTH:3\n\n[1]", FrameStatus::message, 62, "[1]"},
         {"header not ended", "Content-Length: 2\r\n", FrameStatus::incomplete, 0, ""},
         {"body short", "Content-Length: 5\r\n\r\n{}", FrameStatus::incomplete, 0, ""},
-        {"no length", "Content-Type: x\r\n\r\n{}", FrameStatus::malformed, 19, ""},
-        {"length not a number", "Content-Length: 2x\r\n\r\n{}", FrameStatus::malformed, 20, ""},
-        {"length too large", "Content-Length: 1001\r\n\r\n{}", FrameStatus::malformed, 24, ""},
-        {"length of 20 digits", "Content-Length: 99999999999999999999\r\n\r\n", FrameStatus::malformed, 38, ""},
+        {"no length", "Content-Type: x\r\n\r\n{}", FrameStatus::malformed, 21, ""},
+        {"length not a number", "Content-Length: 2x\r\n\r\n{}", FrameStatus::malformed, 24, ""},
+        {"length too large", "Content-Length: 1001\r\n\r\n{}", FrameStatus::malformed, 26, ""},
+        {"length of 20 digits", "Content-Length: 99999999999999999999\r\n\r\n", FrameStatus::malformed, 40, ""},
         {"junk before the next header", "}}Content-Length: 2\r\n\r\n{}", FrameStatus::malformed, 2, ""},
         {"junk without a header", "garbage\r\n\r\n", FrameStatus::malformed, 11, ""},
         {"line ends left over", "\r\n\r\nContent-Length: 2\r\n\r\n{}", FrameStatus::malformed, 4, ""},
         {"a header of nothing but a name", "Content-Length\r\n\r\n", FrameStatus::malformed, 18, ""},
+        {"a header run into the next", "Content-Length: 12\rContent-Length: 2\r\n\r\n{}", FrameStatus::malformed,
+         19, ""},
+        {"the next message after a bad length", "Content-Length: 1001\r\n\r\n{}Content-Length: 2\r\n\r\n{}",
+         FrameStatus::malformed, 26, ""},
     };
     for (const Case &c : cases) {
         Frame f = take_frame(c.input, max_body);
