@@ -83,7 +83,16 @@ Frame take_frame(std::string_view input, size_t max_body) {
     return {FrameStatus::message, pos + length, input.substr(pos, length)};
 }
 
-size_t resync_offset(std::string_view input) { return find_length_name(input, 1); }
+size_t resync_offset(std::string_view input) {
+    // Past the whole header, however many lines it has: its body is what
+    // never came, and the next message's header is likely inside it.
+    for (size_t eol = input.find('\n'); eol != std::string_view::npos; eol = input.find('\n', eol + 1)) {
+        size_t next = eol + 1;
+        if (next < input.size() && input[next] == '\r') next++;
+        if (next < input.size() && input[next] == '\n') return find_length_name(input, next + 1);
+    }
+    return find_length_name(input, 1);
+}
 
 std::string frame_message(std::string_view body) {
     std::string out = "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";

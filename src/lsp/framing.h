@@ -23,7 +23,8 @@ struct Frame {
 Frame take_frame(std::string_view input, size_t max_body);
 
 // Where reading resumes when a message that never completes is given up:
-// at the next "Content-Length" after its first byte, or the input's end.
+// at the next "Content-Length" after its header, or after its first byte
+// when the header itself never ended; else at the input's end.
 size_t resync_offset(std::string_view input);
 
 // The framed message, ready to write.

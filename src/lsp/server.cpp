@@ -408,16 +408,19 @@ void handle_message(std::string_view body) {
         handle_notification(method->get_ref<const std::string &>(), params);
 }
 
+// A run of malformed frames, as garbage makes, draws one parse error.
 void take_messages() {
     size_t taken = 0;
+    bool after_malformed = false;
     while (!server.exit_received && !server.input_ended) {
         Frame f = take_frame(std::string_view(server.input).substr(taken), max_message_body);
         if (f.status == FrameStatus::incomplete) break;
         taken += f.consumed;
-        if (f.status == FrameStatus::malformed)
-            respond_error(nullptr, -32700, "parse error: the message's header is malformed");
-        else
+        if (f.status == FrameStatus::message)
             handle_message(f.body);
+        else if (!after_malformed)
+            respond_error(nullptr, -32700, "parse error: the message's header is malformed");
+        after_malformed = f.status == FrameStatus::malformed;
     }
     if (taken > 0) {
         server.input.erase(0, taken);

@@ -45,6 +45,9 @@ TEST(Framing, Frames) {
     }
     EXPECT_EQ(take_frame(std::string(9000, 'x'), max_body).status, FrameStatus::malformed);
     EXPECT_EQ(resync_offset("Content-Length: 9\r\n\r\n{}Content-Length: 2"), 23u);
+    // Every line of a header of many is passed over at once.
+    EXPECT_EQ(resync_offset("Content-Length: 9\nContent-Length: 9\n\n{}Content-Length: 2"), 39u);
+    EXPECT_EQ(resync_offset("Content-Length: 9\nContent-Length: 9\n"), 18u);
     EXPECT_EQ(frame_message("{}"), "Content-Length: 2\r\n\r\n{}");
 }
 
