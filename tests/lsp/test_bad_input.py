@@ -138,6 +138,17 @@ def vanishing_files(binary, root):
     c.notify('workspace/didChangeWatchedFiles', {'changes': [{'uri': uri_of(solve), 'type': 3}]})
     found = c.diagnostics(uri_of(main))
     check([d['code'] for d in found] == ['A009'], 'solve.f deleted: SOLVE is never defined: %r' % found)
+    # A file made unreadable; root reads it all the same.
+    if os.getuid() != 0:
+        with open(solve, 'w') as f:
+            f.write('      SUBROUTINE SOLVE\n      RETURN\n      END\n')
+        os.chmod(solve, 0)
+        c.notify('workspace/didChangeWatchedFiles', {'changes': []})
+        found = c.diagnostics(uri_of(solve))
+        check([d['code'] for d in found] == ['F001'], 'an unreadable file is a finding at it: %r' % found)
+        os.remove(solve)
+        c.notify('workspace/didChangeWatchedFiles', {'changes': []})
+        check(c.diagnostics(uri_of(solve)) == [], 'and gone, its finding is cleared')
     # A list of files naming one that is gone and a folder: each is a
     # finding at its own name, and the rest is checked. A FIFO, which
     # would never end, is passed over, listed or found.
