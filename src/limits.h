@@ -56,4 +56,9 @@ static_assert(max_line_length >= 72 && max_line_length <= 250, "line length must
 static_assert(keyword_slots >= 53, "keyword hash table too small");
 static_assert(parser_depth >= 10 && parser_depth <= 10000, "parser depth out of range");
 static_assert(include_depth_max >= 1 && include_depth_max <= 1000, "include depth out of range");
+// The language server: the largest message body it takes, and how far it
+// looks for the files of a workspace (files kept, directory entries seen).
+constexpr unsigned long max_message_body = 256ul << 20;
+constexpr unsigned long max_workspace_files = 50000;
+constexpr unsigned long max_workspace_entries = 1000000;
 #endif

@@ -9,6 +9,7 @@
 #include "context/selection.h"
 #include "context/settings.h"
 #include "context/source_position.h"
+#include "context/source_texts.h"
 #include "context/suppressions.h"
 #include "lexer/keywords.h"
 #include "lexer/reader.h"
@@ -151,8 +152,9 @@ void report_unopened_project(const char *name) {
 }
 
 // A directory opens as a stream on some systems but holds no text; it is
-// refused like a missing file.
+// refused like a missing file. A text held in memory stands for its file.
 FILE *open_for_reading(const char *name) {
+    if (FILE *held = open_source_text(name)) return held;
     struct stat info;
     if (stat(name, &info) == 0 && S_ISDIR(info.st_mode)) return nullptr;
     return std::fopen(name, "r");
@@ -450,10 +452,15 @@ void print_resource_usage() {
     std::fprintf(out, "\n\n");
 }
 
-int run_main(int argc, char **argv) {
+namespace {
+
+// The run of the arguments; take_finding, when given, takes the findings
+// of the machine format in place of its renderer.
+int run_arguments(int argc, char **argv, void (*take_finding)(const Finding &f)) {
     hold_standard_streams();
     connect_reader_to_messages();
     connect_machine_renderers(version_number);
+    if (take_finding != nullptr) finding_renderer.render = take_finding;
     connect_module_wrap_up();
     run.list_file = stdout;
     answer_gnu_options(argc, argv);
@@ -516,5 +523,13 @@ int run_main(int argc, char **argv) {
         if (settings.resources) print_resource_usage();
     }
     check_report_streams();
-    std::exit(exit_status());
+    return exit_status();
+}
+
+}  // namespace
+
+int run_main(int argc, char **argv) { std::exit(run_arguments(argc, argv, nullptr)); }
+
+int run_for_findings(int argc, char **argv, void (*take_finding)(const Finding &f)) {
+    return run_arguments(argc, argv, take_finding);
 }

@@ -6,6 +6,7 @@
 #include "context/run_state.h"
 #include "context/settings.h"
 #include "context/source_position.h"
+#include "context/source_texts.h"
 #include "lexer/reader.h"
 #include <cstdlib>
 #include <cstring>
@@ -84,7 +85,9 @@ namespace {
 // Only a regular file holds text that ends: a directory, a device such as
 // /dev/zero, a FIFO or a socket is refused like a missing file. The file is
 // opened without blocking, since a FIFO with no writer would wait forever.
+// A text held in memory stands for its file.
 FILE *open_text_file(const char *path) {
+    if (FILE *held = open_source_text(path)) return held;
     int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return nullptr;
     struct stat info;
