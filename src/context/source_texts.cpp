@@ -47,11 +47,19 @@ void add_source_text(const char *path, const char *text, size_t length) {
     held_texts[normal_path(path)] = {text, length};
 }
 
-FILE *open_source_text(const char *name) {
-    if (held_texts.empty()) return nullptr;
+const char *held_source_text(const char *name, size_t *length) {
+    if (held_texts.empty() || name == nullptr) return nullptr;
     auto it = held_texts.find(normal_path(name));
     if (it == held_texts.end()) return nullptr;
+    *length = it->second.length;
+    return it->second.text;
+}
+
+FILE *open_source_text(const char *name) {
+    size_t length = 0;
+    const char *text = held_source_text(name, &length);
+    if (text == nullptr) return nullptr;
     // A stream on no bytes at all is not to be had from every C library.
-    if (it->second.length == 0) return std::fopen("/dev/null", "r");
-    return fmemopen(const_cast<char *>(it->second.text), it->second.length, "r");
+    if (length == 0) return std::fopen("/dev/null", "r");
+    return fmemopen(const_cast<char *>(text), length, "r");
 }

@@ -15,6 +15,9 @@ std::string normal_path(const char *path);
 // the run ends.
 void add_source_text(const char *path, const char *text, size_t length);
 
+// The text that takes the place of the named file, or null when the file
+// has none; length is then set to its length.
+const char *held_source_text(const char *name, size_t *length);
 // A stream on the text that takes the place of the named file, or null
 // when the file has none.
 FILE *open_source_text(const char *name);

@@ -26,8 +26,10 @@ using Json = nlohmann::json;
 
 namespace {
 
-// The fixed-form sources, by the extensions compilers give them.
-constexpr const char *source_extensions[] = {".f", ".for", ".ftn", ".f77", ".FOR", ".FTN", ".F77"};
+// The fixed-form sources, by the extensions compilers give them, those
+// the preprocessor reads first among them.
+constexpr const char *source_extensions[] = {".f", ".for", ".ftn", ".f77", ".FOR", ".FTN", ".F77",
+                                             ".F", ".fpp", ".FPP"};
 constexpr const char *list_file_name = ".lintaro-workspace";
 
 bool ends_with(const std::string &s, const char *suffix) {

@@ -4,6 +4,7 @@
 #include "context/file_names.h"
 #include "context/messages.h"
 #include "context/settings.h"
+#include "context/source_texts.h"
 #include "limits.h"
 #include <cerrno>
 #include <cstdlib>
@@ -84,6 +85,24 @@ bool parse_preprocessor_error(std::string_view line, PreprocessorError *error) {
 
 namespace {
 
+// The text of a source: held in place of its file, or read from a regular
+// file. False when there is none to be had; a pipe's text could be read
+// only once, and cpp reads it.
+bool source_text_of(const char *name, std::string *text) {
+    size_t length = 0;
+    if (const char *held = held_source_text(name, &length)) {
+        text->assign(held, length);
+        return true;
+    }
+    struct stat info;
+    if (stat(name, &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    FILE *f = std::fopen(name, "r");
+    if (f == nullptr) return false;
+    *text = read_all(f);
+    std::fclose(f);
+    return true;
+}
+
 // The arguments of cpp: traditional mode, ISO C so that no name a Fortran
 // program may use (unix, linux) is a predefined macro, no implicit header
 // and none of the C library's, #include nested no deeper than INCLUDE,
@@ -118,13 +137,8 @@ bool wants_preprocessing(const char *name) {
 
 bool preprocessing_changes(const char *name) {
     if (settings.macros != nullptr) return true;
-    // A pipe's text could be read only once: cpp reads it.
-    struct stat info;
-    if (stat(name, &info) != 0 || !S_ISREG(info.st_mode)) return true;
-    FILE *f = std::fopen(name, "r");
-    if (f == nullptr) return true;
-    const std::string text = read_all(f);
-    std::fclose(f);
+    std::string text;
+    if (!source_text_of(name, &text)) return true;
     if (text.find("/*") != std::string::npos || text.find("__") != std::string::npos ||
         text.find("\\\n") != std::string::npos || text.find("\\\r\n") != std::string::npos)
         return true;
@@ -142,6 +156,23 @@ PreprocessedSource preprocess_file(const char *name, const char *top_name) {
     PreprocessedSource result{};
     // A name cpp would take for an option is given as a path; standard
     // input as cpp's own name for it.
+    // A text held in place of the file (an editor's unsaved buffer) is
+    // given to cpp on its standard input.
+    size_t held_length = 0;
+    const char *held = held_source_text(name, &held_length);
+    FILE *in = nullptr;
+    std::string held_folder;
+    if (held != nullptr) {
+        // #include "x" is then looked for beside the file, as cpp looks
+        // beside a file it reads.
+        const char *slash = std::strrchr(name, '/');
+        held_folder = slash != nullptr ? std::string(name, static_cast<size_t>(slash - name) + 1) : "./";
+        in = std::tmpfile();
+        if (in == nullptr || std::fwrite(held, 1, held_length, in) != held_length || std::fflush(in) != 0)
+            fatal("Out of file space for cpp\n");
+        std::rewind(in);
+        name = nullptr;
+    }
     std::string passed = name != nullptr ? name : "-";
     if (name != nullptr && name[0] == '-') passed = "./" + passed;
     marker_names.passed = name != nullptr ? passed : "<stdin>";
@@ -151,7 +182,8 @@ PreprocessedSource preprocess_file(const char *name, const char *top_name) {
     FILE *err = std::tmpfile();
     int exec_report[2];
     if (out == nullptr || err == nullptr || pipe2(exec_report, O_CLOEXEC) != 0) fatal("Out of file space for cpp\n");
-    const std::vector<std::string> args = cpp_arguments(passed);
+    std::vector<std::string> args = cpp_arguments(passed);
+    if (!held_folder.empty()) args.insert(args.end() - 1, {"-iquote", held_folder});
     std::vector<char *> argv;
     for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
     argv.push_back(nullptr);
@@ -162,6 +194,7 @@ PreprocessedSource preprocess_file(const char *name, const char *top_name) {
     if (child == 0) {
         // The messages are read back by their English words.
         setenv("LC_ALL", "C", 1);
+        if (in != nullptr) dup2(fileno(in), 0);
         dup2(fileno(out), 1);
         dup2(fileno(err), 2);
         execvp(argv[0], argv.data());
@@ -171,6 +204,7 @@ PreprocessedSource preprocess_file(const char *name, const char *top_name) {
         _exit(127);
     }
     close(exec_report[1]);
+    if (in != nullptr) std::fclose(in);
     int exec_errno = 0;
     ssize_t got;
     do got = read(exec_report[0], &exec_errno, sizeof exec_errno);
@@ -220,11 +254,8 @@ const BlankLines &blank_lines_of(const char *file) {
     for (const BlankLines &b : blank_lines)
         if (b.file == file) return b;
     BlankLines b{file, {false}};
-    struct stat info;
-    FILE *f = stat(file, &info) == 0 && S_ISREG(info.st_mode) ? std::fopen(file, "r") : nullptr;
-    if (f != nullptr) {
-        const std::string text = read_all(f);
-        std::fclose(f);
+    std::string text;
+    if (source_text_of(file, &text)) {
         for (size_t start = 0; start < text.size();) {
             size_t end = text.find('\n', start);
             if (end == std::string::npos) end = text.size();

@@ -247,9 +247,41 @@ def debounce(binary, root):
     c.shutdown()
 
 
+def preprocessed_sources(binary, root):
+    # A .F file in a folder of its own: found in the workspace and read
+    # through cpp from disk, then open and edited, its buffer given to cpp.
+    # The #include'd header is looked for beside the file either way, and
+    # the finding is at the line of the original file.
+    os.mkdir(os.path.join(root, 'src'))
+    main = os.path.join(root, 'src', 'main.F')
+    text = ('      PROGRAM MAIN\n#include "decl.h"\n#ifdef TWO\n      CALL SOLVE(X, 2)\n'
+            '#else\n      CALL SOLVE(X)\n#endif\n      END\n')
+    with open(main, 'w') as f:
+        f.write(text)
+    with open(os.path.join(root, 'src', 'decl.h'), 'w') as f:
+        f.write('      REAL X\n      X = 1.0\n')
+    solve = os.path.join(root, 'solve.f')
+    with open(solve, 'w') as f:
+        f.write(SOLVE)
+    c = Client([binary, '--lsp'])
+    c.initialize(root)
+    c.open(solve, SOLVE)
+    found = c.diagnostics(uri_of(main))
+    check(codes(found) == ['A003'] and found[0]['range']['start']['line'] == 5,
+          'the .F file on disk is checked, its call at its own line 6: %r' % found)
+    c.open(main, '#define TWO\n' + text)
+    check(c.diagnostics(uri_of(main), version=1) == [], 'the macro defined in the buffer takes the other branch')
+    c.change(main, text.replace('CALL SOLVE(X)', 'CALL SOLVE(Y)'), 2)
+    found = c.diagnostics(uri_of(main), version=2)
+    check(sorted(d['range']['start']['line'] for d in found) == [5, 5],
+          'the edited branch draws its findings at line 6: %r' % found)
+    c.shutdown()
+
+
 def main():
     binary = os.path.abspath(sys.argv[1])
-    for test in (whole_program, includes_and_projects, baseline, ranges, protocol_answers, debounce):
+    for test in (whole_program, includes_and_projects, preprocessed_sources, baseline, ranges, protocol_answers,
+                 debounce):
         with tempfile.TemporaryDirectory() as root:
             try:
                 test(binary, root)
