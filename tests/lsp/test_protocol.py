@@ -278,10 +278,26 @@ def preprocessed_sources(binary, root):
     c.shutdown()
 
 
+def configuration_file(binary, root):
+    # The workspace's lintaro.toml holds for the server's checks as for a
+    # run in that folder; the client's settings still come after it.
+    for name, text in (('main.f', MAIN), ('solve.f', SOLVE_ONE), ('lintaro.toml', 'ignore = ["A003"]\n')):
+        with open(os.path.join(root, name), 'w') as f:
+            f.write(text)
+    main = os.path.join(root, 'main.f')
+    c = Client([binary, '--lsp'], cwd='/')
+    c.initialize(root)
+    c.open(main, MAIN)
+    check(c.diagnostics(uri_of(main)) == [], 'the configuration file ignores A003')
+    c.notify('workspace/didChangeConfiguration', {'settings': ['-ignore=T']})
+    check(codes(c.diagnostics(uri_of(main))) == ['A003'], 'the client\'s -ignore takes the place of the file\'s')
+    c.shutdown()
+
+
 def main():
     binary = os.path.abspath(sys.argv[1])
-    for test in (whole_program, includes_and_projects, preprocessed_sources, baseline, ranges, protocol_answers,
-                 debounce):
+    for test in (whole_program, includes_and_projects, preprocessed_sources, configuration_file, baseline, ranges,
+                 protocol_answers, debounce):
         with tempfile.TemporaryDirectory() as root:
             try:
                 test(binary, root)
