@@ -33,8 +33,9 @@ void print_one_line_finding(const Finding &f) {
 }
 
 // The classic form: a caret under the column when the line is listed, then
-// "KIND near line N col C[ file F]: TEXT".
-void print_classic_finding(const Finding &f) {
+// "KIND near line N col C[ file F]: TEXT". A full listing has always moved
+// on past a late finding's line, so that the caret would point into another.
+void print_classic_finding(const Finding &f, bool late) {
     FILE *out = run.list_file;
     const char *kind = f.row->severity == Severity::error ? "Error" : "Warning";
     const uint16_t line = static_cast<uint16_t>(f.line);
@@ -42,7 +43,7 @@ void print_classic_finding(const Finding &f) {
         source_hooks.list_up_to(line);
         std::fprintf(out, "\n%s near line %u", kind, f.line);
     } else {
-        if (source_hooks.list_up_to(line)) {
+        if (source_hooks.list_up_to(line) && !(late && settings.list)) {
             std::fprintf(out, "\n%8s", "");
             for (int c = 1; c < f.col; c++) std::fputc(' ', out);
             std::fputc('^', out);
@@ -96,19 +97,20 @@ std::string format_text(const char *format, ...) {
     return text;
 }
 
-void emit_finding(const Finding &f) {
+namespace {
+
+void emit_finding_from(const Finding &f, bool late) {
     if (machine_messages() && finding_renderer.render != nullptr)
         finding_renderer.render(f);
     else if (one_line_messages())
         print_one_line_finding(f);
     else
-        print_classic_finding(f);
+        print_classic_finding(f, late);
 }
 
-void report_message(MessageId id, uint16_t line, uint16_t col, std::initializer_list<const char *> details) {
+void report_message_in(MessageId id, const char *file, bool in_include, uint16_t line, uint16_t col,
+                       std::initializer_list<const char *> details, bool late) {
     const CatalogueRow &row = catalogue_row(id);
-    const char *file = current_file_name != nullptr ? current_file_name : "";
-    if (col == col_current_statement) line = source_hooks.statement_line();
     if (!is_reported(id, file, line, current_module_name, details)) return;
     if (row.severity == Severity::error)
         run.error_count++;
@@ -122,8 +124,23 @@ void report_message(MessageId id, uint16_t line, uint16_t col, std::initializer_
     f.col = col == col_whole_statement || col == col_current_statement ? -1 : col;
     f.module = current_module_name;
     f.text = compose_text(row, details);
-    f.in_include = include_depth > 0;
-    emit_finding(f);
+    f.in_include = in_include;
+    emit_finding_from(f, late);
+}
+
+}  // namespace
+
+void emit_finding(const Finding &f) { emit_finding_from(f, false); }
+
+void report_message(MessageId id, uint16_t line, uint16_t col, std::initializer_list<const char *> details) {
+    const char *file = current_file_name != nullptr ? current_file_name : "";
+    if (col == col_current_statement) line = source_hooks.statement_line();
+    report_message_in(id, file, include_depth > 0, line, col, details, false);
+}
+
+void report_message_at(MessageId id, const char *file, bool in_include, uint16_t line, uint16_t col,
+                       std::initializer_list<const char *> details) {
+    report_message_in(id, file != nullptr ? file : "", in_include, line, col, details, true);
 }
 
 void report_message_here(MessageId id, std::initializer_list<const char *> details) {

@@ -71,6 +71,7 @@ constexpr SwitchRow switch_table[] = {
     {"growtables", &Settings::growtables, "let tables grow as needed"},
     {"status", &Settings::status, "exit 2 if anything reported"},
     {"unusedignore", &Settings::unusedignore, "report ignore comments unused"},
+    {"structure", &Settings::structure, "check labels, blocks, subscripts"},
     {"debug", &Settings::debug, "debug latest code"},
     {"global", &Settings::global, "debug global symtab info"},
     {"grammar", &Settings::grammar, "debug printout in parser"},

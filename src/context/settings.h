@@ -20,6 +20,7 @@ struct Settings {
     int16_t growtables = 0;    // tables grow as the program needs them
     int16_t status = 0;        // exit status 2 when anything was reported
     int16_t unusedignore = 0;  // report suppressions in the source that silence nothing
+    int16_t structure = 0;     // check labels, block structure and constant subscripts
     int16_t debug = 0;
     int16_t global = 0;
     int16_t grammar = 0;

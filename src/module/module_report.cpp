@@ -10,6 +10,7 @@
 #include "renderers/report_findings.h"
 #include "parser/modules.h"
 #include "parser/specifications.h"
+#include "parser/structure.h"
 #include "symtab/hashtable.h"
 #include "symtab/local_symbols.h"
 #include <algorithm>
@@ -380,6 +381,39 @@ void report_mixed_equivalence(std::vector<LocalSymbol *> &ring, const ModuleFact
     if (report_state.undeclared > 0) print_undeclared_footnote();
 }
 
+// Labels are listed as names are, in ascending order.
+void report_unreferenced_labels(const ModuleFacts &m) {
+    static std::vector<uint32_t> labels;
+    unreferenced_labels(labels);
+    std::erase_if(labels, [&m](uint32_t value) {
+        const LabelRecord &l = label_table[value];
+        std::string label = std::to_string(value);
+        return !is_reported(MessageId::label_never_referenced, l.file, l.line, m.name, {label.c_str()});
+    });
+    if (labels.empty()) return;
+    run.warning_count++;
+    run.findings += static_cast<uint32_t>(labels.size());
+    if (findings_as_records()) {
+        for (uint32_t value : labels) {
+            const LabelRecord &l = label_table[value];
+            Finding f = report_finding(MessageId::label_never_referenced, l.file != nullptr ? l.file : "", l.line, m.name);
+            f.text = format_text("label %u defined but never referenced in module %s", value, m.name);
+            emit_report_finding(f);
+        }
+        return;
+    }
+    FILE *out = run.list_file;
+    std::fprintf(out, "\nLabels defined but never referenced in module %s:", m.name);
+    std::fprintf(out, "\n");
+    size_t running = 0;
+    for (uint32_t value : labels) {
+        std::string label = std::to_string(value);
+        advance_column(running, label.c_str());
+        std::fprintf(out, "%10s%9s", label.c_str(), "");
+    }
+    std::fprintf(out, "\n");
+}
+
 }  // namespace
 
 void sort_by_name(LocalSymbol **list, uint32_t count) {
@@ -429,6 +463,7 @@ void report_module(int16_t module_slot) {
     if (settings.sixchar) report_non_unique_names(list, m);
     if (settings.novice <= 2) report_possible_arrays(list, m);
     if (settings.portability) report_mixed_equivalence(list, m);
+    if (settings.structure) report_unreferenced_labels(m);
 }
 
 uint32_t find_non_unique_names(LocalSymbol **list) {

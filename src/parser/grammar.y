@@ -25,6 +25,7 @@
 #include "parser/modules.h"
 #include "parser/specifications.h"
 #include "parser/statements.h"
+#include "parser/structure.h"
 #include "symtab/token_lists.h"
 #include "symtab/hashtable.h"
 #include "symtab/type_codes.h"
@@ -72,6 +73,8 @@ static void yystack_overflow() { report_message_here(MessageId::parser_stack_ove
 
 // The generated parser calls this only for a syntax error.
 static void yyerror(const char *) { report_message_here(MessageId::syntax_error); }
+// Each token dropped while a bad statement is skipped.
+static void yydiscard(int code) { note_discarded_token(code, yylval); }
 }
 
 // The parse loop is this project's own (see skeleton.m4).
@@ -183,7 +186,7 @@ source_stmt
     ;
 
 stmt
-    : tok_label stmt_body   { finish_labelled_statement(); }
+    : tok_label stmt_body   { finish_labelled_statement($1); }
     | stmt_body             { finish_unlabelled_statement($1); }
     ;
 
@@ -204,7 +207,7 @@ header_stmt
 
 end_line
     : end_stmt
-    | tok_label end_stmt    { $$ = $2; }
+    | tok_label end_stmt    { $$ = $2; end_label($1); }
     ;
 
 end_stmt
@@ -257,12 +260,12 @@ exec_stmt
 
 construct_stmt
     : logical_if_stmt   { continue_flow(); }
-    | block_if_stmt     { continue_flow(); }
-    | else_if_stmt      { restart_flow(); }
-    | else_stmt         { restart_flow(); }
-    | end_if_stmt       { restart_flow(); }
-    | do_stmt           { continue_flow(); }
-    | end_do_stmt       { continue_flow(); }
+    | block_if_stmt     { continue_flow(); block_if_statement($1); }
+    | else_if_stmt      { restart_flow(); else_if_statement($1); }
+    | else_stmt         { restart_flow(); else_statement($1); }
+    | end_if_stmt       { restart_flow(); end_if_statement($1); }
+    | do_stmt           { continue_flow(); do_statement($1); }
+    | end_do_stmt       { continue_flow(); end_do_statement($1); }
     ;
 
 /* ---- Module headers ---- */
@@ -1227,7 +1230,7 @@ symbolic_name
     ;
 
 label_ref
-    : tok_integer_const     { label_value($$); }
+    : tok_integer_const     { label_reference($1); label_value($$); }
     ;
 
 %%

@@ -7,11 +7,14 @@
 #include "lexer/scanner.h"
 #include "parser/expressions.h"
 #include "parser/modules.h"
+#include "parser/structure.h"
+#include "symtab/hashtable.h"
 #include "symtab/token_lists.h"
 #include "symtab/local_symbols.h"
 #include "symtab/references.h"
 #include "symtab/expression_props.h"
 #include "types/typing.h"
+#include <cstring>
 
 StatementState statements;
 
@@ -84,16 +87,27 @@ void erroneous_statement(Token &stmt) {
     scanner.expr_context = false;
     scanner.format_context = false;
     scanner.type_length_context = false;
+    structure_of_erroneous(statements.first_code, statements.then_discarded_last);
+    statements.then_discarded_last = false;
+}
+
+// Out of context THEN is scanned as a name.
+void note_discarded_token(int code, const Token &t) {
+    statements.then_discarded_last =
+        code == tok_THEN || (code == tok_identifier && std::strcmp(slot_name(token_slot(t)), "THEN") == 0);
 }
 
 void finish_unlabelled_statement(const Token &stmt) {
+    structure_statement_end();
     if (!statements.is_executable) return;
     if (statements.prev_unconditional_transfer)
         report_message(MessageId::no_path_to_statement, stmt.line, col_whole_statement);
     statements.prev_unconditional_transfer = statements.unconditional_transfer;
 }
 
-void finish_labelled_statement() {
+void finish_labelled_statement(const Token &label) {
+    statement_label(label);
+    structure_statement_end();
     if (statements.is_executable) statements.prev_unconditional_transfer = statements.unconditional_transfer;
 }
 

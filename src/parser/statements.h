@@ -12,6 +12,8 @@ struct StatementState {
     bool prev_unconditional_transfer;  // the one before the current statement did
     uint16_t first_line;               // line of the first token of the statement being read
     bool at_statement_start;           // the next token read begins a statement
+    int16_t first_code;                // the statement's first token after its label
+    bool then_discarded_last;          // THEN was the last token dropped while skipping a bad statement
 };
 extern StatementState statements;
 
@@ -40,14 +42,21 @@ void erroneous_statement(Token &stmt);
 
 // Every token the parser reads, so that the line where each statement
 // begins is known when the statement has to be skipped.
+// The first token after a label is the statement's first word as well.
 inline void note_token(int code, const Token &t) {
-    if (statements.at_statement_start) statements.first_line = t.line;
-    statements.at_statement_start = code == tok_eos;
+    if (statements.at_statement_start) {
+        if (statements.first_code != tok_label) statements.first_line = t.line;
+        statements.first_code = static_cast<int16_t>(code);
+    }
+    statements.at_statement_start = code == tok_eos || code == tok_label;
 }
+
+// A token dropped while a bad statement is skipped.
+void note_discarded_token(int code, const Token &t);
 
 // Reachability once the statement is complete; a label makes it reachable.
 void finish_unlabelled_statement(const Token &stmt);
-void finish_labelled_statement();
+void finish_labelled_statement(const Token &label);
 
 // What an executable statement does to the flow of control.
 void continue_flow();
