@@ -18,6 +18,8 @@ namespace {
 
 constexpr uint32_t still_open = UINT32_MAX;
 
+void end_statement_loops();
+
 std::string number(uint32_t n) { return std::to_string(n); }
 
 const char *file_here() { return current_file_name != nullptr ? current_file_name : ""; }
@@ -161,7 +163,6 @@ void push_block(BlockKind kind, const Token &keyword, uint32_t label, uint16_t c
                   label,         structure.seq, still_open, file_here(), include_depth > 0};
     structure.blocks.push_back(b);
     structure.open[structure.depth++] = static_cast<uint32_t>(structure.blocks.size() - 1);
-    structure.pushed = true;
 }
 
 // The stack position of the innermost open block of the IF or the DO
@@ -186,6 +187,7 @@ bool unmatched(int32_t position, const char *closer, const char *block, const To
 // ELSE IF and ELSE: the part of the construct before them ends, theirs begins.
 void next_if_part(BlockKind kind, const char *closer, const Token &keyword) {
     structure.op = kind == BlockKind::else_if ? BlockOp::else_if : BlockOp::else_part;
+    end_statement_loops();
     structure.label_block = innermost_below(structure.depth);
     int32_t found = find_open(true);
     if (found < 0 && structure.overflow > 0) return;
@@ -210,12 +212,12 @@ void next_if_part(BlockKind kind, const char *closer, const Token &keyword) {
     for (uint32_t i = structure.depth; i > position; i--) structure.open[i] = structure.open[i - 1];
     structure.open[position] = index;
     structure.depth++;
-    structure.pushed = position + 1 == structure.depth;
 }
 
 void end_block(bool if_family, const Token &keyword) {
     const char *closer = if_family ? "END IF" : "END DO";
     structure.op = if_family ? BlockOp::end_if : BlockOp::end_do;
+    end_statement_loops();
     structure.label_block = innermost_below(structure.depth);
     int32_t found = find_open(if_family);
     if (unmatched(found, closer, if_family ? "block IF" : "DO", keyword)) return;
@@ -251,12 +253,9 @@ const char *forbidden_terminal() {
     }
 }
 
-// The DO loops whose terminal statement carries the label end here. A
-// block the statement itself opened is not among them.
+// The DO loops whose terminal statement carries the label end here.
 void end_loops(uint32_t value, const Token &label, const char *terminal) {
     if (value == 0) return;
-    uint32_t held = 0;
-    if (structure.pushed) held = structure.open[--structure.depth] + 1;
     const BlockRecord *innermost = nullptr;
     for (;;) {
         int32_t found = -1;
@@ -275,13 +274,23 @@ void end_loops(uint32_t value, const Token &label, const char *terminal) {
             report_out_of_order(closer.c_str(), loop, *inner, label.line, label.col);
         }
         loop.last_seq = structure.seq;
-        if (innermost == nullptr) innermost = &loop;
+        if (innermost == nullptr) {
+            innermost = &loop;
+            structure.ended_block = structure.open[position] + 1;
+        }
         remove_open(position);
     }
-    if (held != 0) structure.open[structure.depth++] = held - 1;
     if (innermost == nullptr || terminal == nullptr) return;
     std::string line = number(innermost->line);
     report_message(MessageId::forbidden_do_terminal, label.line, label.col, {line.c_str(), terminal});
+}
+
+// The loops are ended before what the statement itself does to the blocks:
+// the terminal statement is the last of the loop's range.
+void end_statement_loops() {
+    if (structure.loops_ended) return;
+    structure.loops_ended = true;
+    end_loops(statements.label.digits, statements.label, forbidden_terminal());
 }
 
 }  // namespace
@@ -298,7 +307,8 @@ void reset_structure() {
     structure.do_label = 0;
     structure.op = BlockOp::none;
     structure.label_block = 0;
-    structure.pushed = false;
+    structure.loops_ended = false;
+    structure.ended_block = 0;
     structure.erroneous = false;
 }
 
@@ -322,15 +332,18 @@ void note_statement_label(const Token &label) {
                      : scanner.stmt_keyword == tok_FORMAT     ? LabelKind::format
                      : statements.is_executable               ? LabelKind::executable
                                                               : LabelKind::other;
-    bool own_block = structure.op != BlockOp::none;
-    uint32_t block = own_block ? structure.label_block : innermost_below(structure.depth);
+    uint32_t block = structure.op != BlockOp::none ? structure.label_block : innermost_below(structure.depth);
+    end_statement_loops();
+    // A terminal statement lies in the range of the loops it ends.
+    if (structure.ended_block != 0) block = structure.ended_block;
     define_label(label.digits, kind, label.line, label.col, block);
-    end_loops(label.digits, label, forbidden_terminal());
 }
 
 void note_end_label(const Token &label) {
-    define_label(label.digits, LabelKind::executable, label.line, label.col, innermost_below(structure.depth));
+    uint32_t block = innermost_below(structure.depth);
     end_loops(label.digits, label, "END");
+    if (structure.ended_block != 0) block = structure.ended_block;
+    define_label(label.digits, LabelKind::executable, label.line, label.col, block);
 }
 
 void note_statement_end() {
@@ -338,7 +351,8 @@ void note_statement_end() {
     structure.do_label = 0;
     structure.op = BlockOp::none;
     structure.label_block = 0;
-    structure.pushed = false;
+    structure.loops_ended = false;
+    structure.ended_block = 0;
     structure.erroneous = false;
 }
 
@@ -364,6 +378,7 @@ void note_erroneous_statement(int16_t first_code, bool then_seen) {
     case tok_DO:
     case tok_DOWHILE:
         structure.op = BlockOp::opened_do;
+        end_statement_loops();
         structure.label_block = innermost_below(structure.depth);
         push_block(BlockKind::do_loop, keyword, structure.do_label, keyword.line, structure.do_label == 0);
         break;
@@ -373,6 +388,7 @@ void note_erroneous_statement(int16_t first_code, bool then_seen) {
 
 void note_block_if(const Token &keyword) {
     structure.op = BlockOp::opened_if;
+    end_statement_loops();
     structure.label_block = innermost_below(structure.depth);
     push_block(BlockKind::if_then, keyword, 0, keyword.line, false);
 }
@@ -387,6 +403,7 @@ void note_end_do(const Token &keyword) { end_block(false, keyword); }
 
 void note_do(const Token &keyword) {
     structure.op = BlockOp::opened_do;
+    end_statement_loops();
     structure.label_block = innermost_below(structure.depth);
     uint32_t label = structure.do_label;
     if (is_label_value(label) && label_table[label].kind != LabelKind::none) {

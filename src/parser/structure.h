@@ -71,7 +71,8 @@ struct StructureState {
     uint32_t do_label;                // the label of the DO being read, 0 for none
     BlockOp op;
     uint32_t label_block;             // the label's block plus one, when op says so
-    bool pushed;                      // the statement put a block on top of the stack
+    bool loops_ended;                 // the DO loops the statement's label ends have been ended
+    uint32_t ended_block;             // the innermost of them plus one, 0 for none
     bool erroneous;                   // the statement has a syntax error
 };
 extern StructureState structure;
