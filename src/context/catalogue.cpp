@@ -272,6 +272,14 @@ constexpr CatalogueRow catalogue[] = {
      "block IFs and DO loops nested deeper than the checker follows; detail: the limit"},
     {else_after_else, "B013", E, structure, "%s after the ELSE of the block IF of line %s",
      "ELSE IF or ELSE after the ELSE of its block IF; details: the statement and the block"},
+    {subscript_out_of_bounds, "B014", W, structure, "subscript %s of %s out of bounds %s",
+     "a constant subscript outside the constant bounds of its dimension; details: value, array, bounds"},
+    {loop_subscript_out_of_bounds, "B015", W, structure,
+     "subscript of %s reaches %s in the DO loop of line %s, out of bounds %s",
+     "a subscript I, I + c or I - c outside its bounds for some value of a DO loop over I; "
+     "details: array, value, loop, bounds"},
+    {substring_out_of_bounds, "B016", W, structure, "substring bound %s of %s out of 1:%s",
+     "a constant substring bound outside the constant length of a character variable; details: value, name, length"},
 };
 
 const size_t catalogue_size = std::size(catalogue);

@@ -175,6 +175,9 @@ enum class MessageId : uint16_t {
     forbidden_do_terminal,
     blocks_nested_too_deep,
     else_after_else,
+    subscript_out_of_bounds,
+    loop_subscript_out_of_bounds,
+    substring_out_of_bounds,
     count
 };
 

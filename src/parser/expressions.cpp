@@ -1,5 +1,6 @@
 // Constant classes, label values and the expression traces.
 #include "parser/expressions.h"
+#include "parser/subscripts.h"
 #include "context/messages.h"
 #include "context/run_state.h"
 #include "context/settings.h"
@@ -44,6 +45,11 @@ void trace_name(const Token &name) {
 
 void use_if_name(const Token &e) {
     if (e.subclass & identifier) mark_used(e);
+}
+
+void use_substring_bounds(const Token &lower, const Token &upper) {
+    use_if_name(lower);
+    use_if_name(upper);
 }
 
 void name_reference(const Token &name, Token &result) {
@@ -100,6 +106,7 @@ void dim_expression(const Token &e, Token &result) {
 void element_or_call(const Token &name, Token &list, Token &result) {
     if (name.subclass & whole_array) {
         check_subscripts(name, list);
+        constant_subscripts(name, list);
         trace_arglist("array", list);
         result.subclass = static_cast<uint16_t>(name.subclass & ~whole_array);
         return;

@@ -8,6 +8,7 @@
 #include "parser/expressions.h"
 #include "parser/modules.h"
 #include "parser/structure.h"
+#include "parser/subscripts.h"
 #include "symtab/hashtable.h"
 #include "symtab/token_lists.h"
 #include "symtab/local_symbols.h"
@@ -122,6 +123,7 @@ void restart_flow() {
 
 void end_condition(const Token &condition) {
     use_if_name(condition);
+    structure_condition();
     scanner.expr_context = false;
     reader.initialflag = true;
 }
@@ -133,6 +135,7 @@ void nonstandard_if_f77(const Token &t) {
 void element_lvalue(const Token &name, Token &list, Token &result) {
     if (name.subclass & whole_array) {
         check_subscripts(name, list);
+        constant_subscripts(name, list);
         trace_arglist("array lvalue", list);
         result.subclass = static_cast<uint16_t>(name.subclass & ~whole_array);
         return;
@@ -173,4 +176,5 @@ void return_statement(const Token &keyword) { check_return(modules.module_slot, 
 void do_variable(const Token &variable) {
     mark_set(variable);
     mark_used(variable);
+    loop_variable(variable);
 }

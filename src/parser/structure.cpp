@@ -6,7 +6,9 @@
 #include "context/source_position.h"
 #include "lexer/scanner.h"
 #include "parser/statements.h"
+#include "parser/subscripts.h"
 #include "symtab/expression_props.h"
+#include "symtab/local_symbols.h"
 #include "symtab/type_codes.h"
 #include <algorithm>
 #include <string>
@@ -83,6 +85,7 @@ void check_reference(LabelReference &r, LabelRecord &l) {
 }
 
 void add_reference(uint32_t value, LabelUse use, uint16_t line, uint8_t col) {
+    if (use == LabelUse::jump) note_condition();
     LabelReference r{value, use, false, include_depth > 0, col, line, structure.seq, file_here(), 0};
     if (is_label_value(value)) {
         LabelRecord &l = label_table[value];
@@ -159,8 +162,9 @@ void push_block(BlockKind kind, const Token &keyword, uint32_t label, uint16_t c
         }
         return;
     }
-    BlockRecord b{kind,          doubtful,   keyword.col, keyword.line,     construct_line,
-                  label,         structure.seq, still_open, file_here(), include_depth > 0};
+    BlockRecord b{kind,  doubtful,   keyword.col, keyword.line,      construct_line, label,
+                  structure.seq, still_open, file_here(), include_depth > 0, -1,             false,
+                  0,             0,          false};
     structure.blocks.push_back(b);
     structure.open[structure.depth++] = static_cast<uint32_t>(structure.blocks.size() - 1);
 }
@@ -203,8 +207,9 @@ void next_if_part(BlockKind kind, const char *closer, const Token &keyword) {
     if (const BlockRecord *inner = first_inner(position); inner != nullptr && !part.doubtful)
         report_out_of_order(closer, part, *inner, keyword.line, keyword.col);
     part.last_seq = structure.seq - 1;
-    BlockRecord next{kind, part.doubtful, keyword.col, keyword.line, part.construct_line, 0, structure.seq,
-                     still_open, file_here(), include_depth > 0};
+    BlockRecord next{kind,       part.doubtful, keyword.col,       keyword.line, part.construct_line, 0,
+                     structure.seq, still_open,   file_here(), include_depth > 0, -1,                false,
+                     0,             0,            false};
     structure.blocks.push_back(next);
     uint32_t index = static_cast<uint32_t>(structure.blocks.size() - 1);
     remove_open(position);
@@ -296,6 +301,7 @@ void end_statement_loops() {
 }  // namespace
 
 void reset_structure() {
+    reset_subscripts();
     for (uint32_t value : structure.defined) label_table[value] = LabelRecord{};
     structure.defined.clear();
     structure.refs.clear();
@@ -310,6 +316,8 @@ void reset_structure() {
     structure.loops_ended = false;
     structure.ended_block = 0;
     structure.erroneous = false;
+    structure.loop_var = -1;
+    structure.loop_known = false;
 }
 
 void note_label_reference(const Token &label) {
@@ -347,6 +355,7 @@ void note_end_label(const Token &label) {
 }
 
 void note_statement_end() {
+    end_subscript_statement();
     structure.seq++;
     structure.do_label = 0;
     structure.op = BlockOp::none;
@@ -354,6 +363,8 @@ void note_statement_end() {
     structure.loops_ended = false;
     structure.ended_block = 0;
     structure.erroneous = false;
+    structure.loop_var = -1;
+    structure.loop_known = false;
 }
 
 // A statement that does not parse may still open or close a block; what
@@ -412,6 +423,43 @@ void note_do(const Token &keyword) {
         return;
     }
     push_block(BlockKind::do_loop, keyword, label, keyword.line, false);
+    if (structure.loop_var < 0 || structure.depth == 0) return;
+    BlockRecord &loop = open_block(structure.depth - 1);
+    if (loop.open_seq != structure.seq || loop.kind != BlockKind::do_loop) return;
+    loop.var = structure.loop_var;
+    loop.range_known = structure.loop_known;
+    loop.first = structure.loop_first;
+    loop.last = structure.loop_last;
+}
+
+// Values of a loop are followed only when every bound is a constant.
+void note_loop_bounds(const Token &first, const Token &last, const Token *step) {
+    structure.loop_known = false;
+    int64_t m1, m2, m3 = 1;
+    if (!exact_value(first, m1) || !exact_value(last, m2) || (step != nullptr && !exact_value(*step, m3))) return;
+    if (m3 == 0) return;
+    int64_t trips = (m2 - m1 + m3) / m3;
+    if (trips <= 0) return;
+    int64_t final_value = m1 + (trips - 1) * m3;
+    structure.loop_known = true;
+    structure.loop_first = std::min(m1, final_value);
+    structure.loop_last = std::max(m1, final_value);
+}
+
+void note_loop_variable(const Token &variable) {
+    structure.loop_var = (variable.tclass & 0xF) == type_intg ? token_slot(variable) : -1;
+}
+
+void note_condition() {
+    for (uint32_t i = 0; i < structure.depth; i++) open_block(i).conditional = true;
+}
+
+const BlockRecord *loop_over(uint16_t slot) {
+    for (uint32_t i = structure.depth; i-- > 0;) {
+        const BlockRecord &b = open_block(i);
+        if (b.kind == BlockKind::do_loop && b.var == slot) return &b;
+    }
+    return nullptr;
 }
 
 void finish_structure_module() {

@@ -53,6 +53,12 @@ struct BlockRecord {
     uint32_t open_seq, last_seq;
     const char *file;
     bool in_include;
+    // A counted DO: its variable's slot (-1 for none) and, when its bounds
+    // are constants, the least and the greatest value it takes.
+    int32_t var;
+    bool range_known;
+    int64_t first, last;
+    bool conditional;        // an IF or a jump in the loop so far: what follows may not run for every value
 };
 
 // What the current statement did to the blocks, for its label and for a
@@ -74,6 +80,9 @@ struct StructureState {
     bool loops_ended;                 // the DO loops the statement's label ends have been ended
     uint32_t ended_block;             // the innermost of them plus one, 0 for none
     bool erroneous;                   // the statement has a syntax error
+    int32_t loop_var;                 // the DO being read: its variable's slot, -1 for none
+    bool loop_known;                  // its bounds are constant and it takes at least one value
+    int64_t loop_first, loop_last;
 };
 extern StructureState structure;
 extern LabelRecord label_table[max_label + 1];
@@ -141,6 +150,23 @@ inline void do_statement(const Token &keyword) {
 inline void end_do_statement(const Token &keyword) {
     if (settings.structure) note_end_do(keyword);
 }
+
+// The variable and the bounds of a counted DO.
+void note_loop_bounds(const Token &first, const Token &last, const Token *step);
+void note_loop_variable(const Token &variable);
+inline void loop_bounds(const Token &first, const Token &last, const Token *step) {
+    if (settings.structure) note_loop_bounds(first, last, step);
+}
+inline void loop_variable(const Token &variable) {
+    if (settings.structure) note_loop_variable(variable);
+}
+// An IF condition has been read: the open loops no longer run straight.
+void note_condition();
+inline void structure_condition() {
+    if (settings.structure) note_condition();
+}
+// The innermost open DO loop over the variable in the slot, or none.
+const BlockRecord *loop_over(uint16_t slot);
 
 // The labels defined and never referenced, in ascending order.
 void unreferenced_labels(std::vector<uint32_t> &list);
