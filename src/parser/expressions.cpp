@@ -96,6 +96,7 @@ void int_const_expression(const Token &e) {
 // of the result says which, for the extent of a bound pair.
 void dim_expression(const Token &e, Token &result) {
     use_if_name(e);
+    dimension_value(e);
     bool integer = (e.tclass & 0xF) == type_intg;
     if (!integer) report_message(MessageId::integer_dimension_expected, e.line, e.col);
     bool known = integer && (e.subclass & constant);

@@ -37,14 +37,26 @@ DeclaredShape *shape_of(const Token &name, bool make) {
     return &subscripts.shapes[e->index];
 }
 
+void record_exact(const Token &result, bool known, int64_t v) {
+    subscripts.exact.push_back(ExactValue{result.line, result.col, known, v});
+}
+
 }  // namespace
 
+// A value kept for the token's place comes first: the place of a name or
+// a written constant holds one only when its value has been taken over by
+// a dimension bound, whose token keeps the 16-bit value alone.
 bool exact_value(const Token &t, int64_t &v) {
     if (t.tclass == tok_integer_const) {
         v = t.digits;
         return true;
     }
     if (!(t.subclass & constant) || (t.tclass & 0xF) != type_intg) return false;
+    for (auto i = subscripts.exact.rbegin(); i != subscripts.exact.rend(); ++i) {
+        if (i->line != t.line || i->col != t.col) continue;
+        v = i->value;
+        return i->known;
+    }
     if (t.subclass & identifier) {
         const DeclaredShape *s = shape_of(t, false);
         if (s == nullptr || !s->value_known) return false;
@@ -55,12 +67,13 @@ bool exact_value(const Token &t, int64_t &v) {
         v = t.digits;
         return true;
     }
-    for (auto i = subscripts.exact.rbegin(); i != subscripts.exact.rend(); ++i) {
-        if (i->line != t.line || i->col != t.col) continue;
-        v = i->value;
-        return i->known;
-    }
     return false;
+}
+
+void note_dimension_value(const Token &bound) {
+    int64_t v = 0;
+    bool known = exact_value(bound, v);
+    record_exact(bound, known, v);
 }
 
 namespace {
@@ -85,10 +98,6 @@ bool fold_exact(int op, int64_t l, int64_t r, int64_t &v) {
     default: return false;
     }
     return v <= value_limit && v >= -value_limit;
-}
-
-void record_exact(const Token &result, bool known, int64_t v) {
-    subscripts.exact.push_back(ExactValue{result.line, result.col, known, v});
 }
 
 std::string bounds_text(const DimBounds &b) { return std::to_string(b.lower) + ":" + std::to_string(b.upper); }

@@ -71,6 +71,7 @@ void note_char_item(const Token &name, bool own_length);
 void note_folded(const Token &left, const Token &op, const Token &right, const Token &result);
 void note_folded_unary(const Token &op, const Token &operand, const Token &result);
 void note_parameter_value(const Token &name, const Token &value);
+void note_dimension_value(const Token &bound);
 void note_subscripts(const Token &name, const Token &list);
 void note_substring_range(const Token *lower, const Token *upper);
 void note_substring(const Token &name);
@@ -103,6 +104,10 @@ void folded_unary_expr(const Token &op, const Token &operand, Token &result);
 // The full value of an expression that has been typed.
 inline void folded_value(const Token &left, const Token &op, const Token &right, const Token &result) {
     if (settings.structure) note_folded(left, op, right, result);
+}
+// A dimension bound's value, before the bound's token is given the 16-bit one.
+inline void dimension_value(const Token &bound) {
+    if (settings.structure) note_dimension_value(bound);
 }
 // A PARAMETER name's value.
 inline void parameter_value(const Token &name, const Token &value) {
