@@ -88,7 +88,9 @@ void erroneous_statement(Token &stmt) {
     scanner.expr_context = false;
     scanner.format_context = false;
     scanner.type_length_context = false;
-    structure_of_erroneous(statements.first_code, statements.then_discarded_last);
+    // After a label, the statement's keyword is the scanner's.
+    int16_t first = statements.first_code == tok_label ? scanner.stmt_keyword : statements.first_code;
+    structure_of_erroneous(first, statements.then_discarded_last);
     statements.then_discarded_last = false;
 }
 

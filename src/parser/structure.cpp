@@ -302,6 +302,7 @@ void end_statement_loops() {
 
 void reset_structure() {
     reset_subscripts();
+    statements.label = Token{};
     for (uint32_t value : structure.defined) label_table[value] = LabelRecord{};
     structure.defined.clear();
     structure.refs.clear();
@@ -356,6 +357,7 @@ void note_end_label(const Token &label) {
 
 void note_statement_end() {
     end_subscript_statement();
+    statements.label = Token{};
     structure.seq++;
     structure.do_label = 0;
     structure.op = BlockOp::none;

@@ -246,11 +246,7 @@ void note_parameter_value(const Token &name, const Token &value) {
     s->value_known = exact_value(value, s->value);
 }
 
-void folded_expr(const Token &left, const Token &op, const Token &right, Token &result) {
-    if (!settings.structure) {
-        binary_expr_type(left, op, right, result);
-        return;
-    }
+void fold_with_values(const Token &left, const Token &op, const Token &right, Token &result) {
     // The operands as they were: the result may be written over them.
     Token l = left, r = right;
     binary_expr_type(left, op, right, result);
@@ -258,11 +254,7 @@ void folded_expr(const Token &left, const Token &op, const Token &right, Token &
     if (op.tclass == '+' || op.tclass == '-') note_name_plus_constant(l, op, r, result);
 }
 
-void folded_unary_expr(const Token &op, const Token &operand, Token &result) {
-    if (!settings.structure) {
-        unary_expr_type(op, operand, result);
-        return;
-    }
+void fold_unary_with_values(const Token &op, const Token &operand, Token &result) {
     Token o = op, x = operand;
     unary_expr_type(op, operand, result);
     note_folded_unary(o, x, result);

@@ -5,6 +5,7 @@
 #include <vector>
 #include "context/settings.h"
 #include "lexer/token.h"
+#include "types/typing.h"
 
 // The dimensions of an array Fortran 77 allows.
 constexpr unsigned max_dimensions = 7;
@@ -99,8 +100,20 @@ inline void char_item_length(const Token &name, bool own_length) {
 }
 // A binary or unary arithmetic expression, typed and folded, and its value
 // kept in full.
-void folded_expr(const Token &left, const Token &op, const Token &right, Token &result);
-void folded_unary_expr(const Token &op, const Token &operand, Token &result);
+void fold_with_values(const Token &left, const Token &op, const Token &right, Token &result);
+void fold_unary_with_values(const Token &op, const Token &operand, Token &result);
+inline void folded_expr(const Token &left, const Token &op, const Token &right, Token &result) {
+    if (settings.structure)
+        fold_with_values(left, op, right, result);
+    else
+        binary_expr_type(left, op, right, result);
+}
+inline void folded_unary_expr(const Token &op, const Token &operand, Token &result) {
+    if (settings.structure)
+        fold_unary_with_values(op, operand, result);
+    else
+        unary_expr_type(op, operand, result);
+}
 // The full value of an expression that has been typed.
 inline void folded_value(const Token &left, const Token &op, const Token &right, const Token &result) {
     if (settings.structure) note_folded(left, op, right, result);
