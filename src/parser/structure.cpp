@@ -224,6 +224,8 @@ void end_block(bool if_family, const Token &keyword) {
     structure.op = if_family ? BlockOp::end_if : BlockOp::end_do;
     end_statement_loops();
     structure.label_block = innermost_below(structure.depth);
+    // A labelled END DO has just ended its loop as the terminal statement.
+    if (!if_family && structure.ended_block != 0) return;
     int32_t found = find_open(if_family);
     if (unmatched(found, closer, if_family ? "block IF" : "DO", keyword)) return;
     uint32_t position = static_cast<uint32_t>(found);

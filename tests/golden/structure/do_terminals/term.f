@@ -26,5 +26,7 @@
    23 DO 24 I = 1, N
    24 DO 25 I = 1, N
    25 CONTINUE
+      DO 27 I = 1, N
+   27 END DO
       DO 26 I = 1, N
    26 END
