@@ -65,6 +65,8 @@ constexpr CatalogueRow catalogue[] = {
      "a lintaro: ignore comment names a code it silenced no finding of; detail: the code"},
     {bad_suppression, "S021", W, syntax, "lintaro comment not understood: %s",
      "a lintaro: comment with an unknown directive or code, no code or text after the codes; detail: what"},
+    {preprocessor_error, "S022", E, syntax, "Preprocessor error: %s",
+     "an error cpp reports in a preprocessed file; detail: its text"},
 
     {noncomputational_primary, "T001", E, typing, "noncomputational primary in expression",
      "an operand that has no value, such as a subroutine name"},
@@ -228,6 +230,8 @@ constexpr CatalogueRow catalogue[] = {
      "a control list value of the wrong kind"},
     {io_variable_required, "I010", E, intrinsics, "variable required",
      "a control list item the statement sets is not a variable"},
+    {nonstandard_intrinsic, "I011", N, intrinsics, "Nonstandard intrinsic function:  %s",
+     "a double complex or bit intrinsic function, under -dcomplex and -f77; detail: the name"},
 
     {cannot_open_file, "F001", E, files, "Cannot open file %s", "a file argument that cannot be opened"},
     {include_not_opened, "F002", E, files, "error opening include file %s",
@@ -241,6 +245,8 @@ constexpr CatalogueRow catalogue[] = {
      "the report cannot be written"},
     {project_input_disallowed, "F007", E, files, "Input from %s disallowed in project mode",
      "a project file given to a run that writes project files"},
+    {cpp_not_installed, "F008", E, files, "Cannot preprocess file %s: cpp is not installed (Debian package cpp)",
+     "a file to preprocess when no cpp can be run; the file is not checked"},
 
     {parser_stack_overflow, "L001", E, limits, "yacc stack overflow", "a statement nested deeper than the parser holds"},
     {includes_nested_too_deep, "L002", E, limits, "Oops! include files nested too deep",

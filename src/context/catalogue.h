@@ -64,6 +64,7 @@ enum class MessageId : uint16_t {
     no_executable_statements,
     unused_suppression,
     bad_suppression,
+    preprocessor_error,
     // T: typing and expressions
     noncomputational_primary,
     operator_unknown,
@@ -150,6 +151,7 @@ enum class MessageId : uint16_t {
     io_keyword_out_of_context,
     control_specifier_type,
     io_variable_required,
+    nonstandard_intrinsic,
     // F: files and the run
     cannot_open_file,
     include_not_opened,
@@ -158,6 +160,7 @@ enum class MessageId : uint16_t {
     cannot_write_project_file,
     cannot_write_report,
     project_input_disallowed,
+    cpp_not_installed,
     // L: limits
     parser_stack_overflow,
     includes_nested_too_deep,

@@ -57,3 +57,11 @@ int ends_with_nocase(const char *text, const char *suffix) {
     if (m > n) return 0;
     return compare_nocase(text + n - m, suffix) == 0 ? 1 : 0;
 }
+
+char *kept_text(const char *text, size_t length) {
+    char *copy = static_cast<char *>(std::malloc(length + 1));
+    if (copy == nullptr) fatal("Out of memory\n");
+    std::memcpy(copy, text, length);
+    copy[length] = '\0';
+    return copy;
+}

@@ -76,6 +76,15 @@ std::string one_line_text(const std::string &text) {
     return out;
 }
 
+std::string joined_text(std::initializer_list<const char *> parts) {
+    size_t length = 0;
+    for (const char *part : parts) length += std::strlen(part);
+    std::string text;
+    text.reserve(length);
+    for (const char *part : parts) text += part;
+    return text;
+}
+
 std::string format_text(const char *format, ...) {
     // Most texts fit the buffer and are formatted once; a longer one is
     // formatted again into a string of its size.
@@ -108,8 +117,8 @@ void emit_finding_from(const Finding &f, bool late) {
         print_classic_finding(f, late);
 }
 
-void report_message_in(MessageId id, const char *file, bool in_include, uint16_t line, uint16_t col,
-                       std::initializer_list<const char *> details, bool late) {
+void report_at(MessageId id, const char *file, bool in_include, unsigned line, int col,
+               std::initializer_list<const char *> details, bool late = false) {
     const CatalogueRow &row = catalogue_row(id);
     if (!is_reported(id, file, line, current_module_name, details)) return;
     if (row.severity == Severity::error)
@@ -121,7 +130,7 @@ void report_message_in(MessageId id, const char *file, bool in_include, uint16_t
     f.row = &row;
     f.file = file;
     f.line = line;
-    f.col = col == col_whole_statement || col == col_current_statement ? -1 : col;
+    f.col = col;
     f.module = current_module_name;
     f.text = compose_text(row, details);
     f.in_include = in_include;
@@ -130,17 +139,24 @@ void report_message_in(MessageId id, const char *file, bool in_include, uint16_t
 
 }  // namespace
 
-void emit_finding(const Finding &f) { emit_finding_from(f, false); }
-
 void report_message(MessageId id, uint16_t line, uint16_t col, std::initializer_list<const char *> details) {
     const char *file = current_file_name != nullptr ? current_file_name : "";
     if (col == col_current_statement) line = source_hooks.statement_line();
-    report_message_in(id, file, include_depth > 0, line, col, details, false);
+    const bool whole_line = col == col_whole_statement || col == col_current_statement;
+    report_at(id, file, include_depth > 0 || marked_include, line, whole_line ? -1 : col, details);
 }
 
-void report_message_at(MessageId id, const char *file, bool in_include, uint16_t line, uint16_t col,
+void emit_finding(const Finding &f) { emit_finding_from(f, false); }
+
+void report_message_at(MessageId id, const char *file, bool in_include, unsigned line,
                        std::initializer_list<const char *> details) {
-    report_message_in(id, file != nullptr ? file : "", in_include, line, col, details, true);
+    report_at(id, file, in_include, line, -1, details);
+}
+
+void report_late_message(MessageId id, const char *file, bool in_include, uint16_t line, uint16_t col,
+                         std::initializer_list<const char *> details) {
+    const bool whole_line = col == col_whole_statement || col == col_current_statement;
+    report_at(id, file != nullptr ? file : "", in_include, line, whole_line ? -1 : col, details, true);
 }
 
 void report_message_here(MessageId id, std::initializer_list<const char *> details) {

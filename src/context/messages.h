@@ -35,6 +35,12 @@ struct Finding {
     // first finding) and its lines under it.
     std::string classic_heading;
     std::vector<std::string> classic_lines;
+    // A finding of an end-of-module name list is, in the classic report,
+    // one cell of the list: the name right-aligned in ten columns and its
+    // mark, counted as classic_width columns when rows are wrapped. Such a
+    // finding has either its cell or its text, as the run's format needs.
+    std::string classic_cell;
+    uint16_t classic_width;
 };
 
 // The renderers of the machine formats, connected by the driver at
@@ -55,11 +61,15 @@ void emit_finding(const Finding &f);
 // special columns above), counted by its severity. Each detail fills the
 // next "%s" of the row's text.
 void report_message(MessageId id, uint16_t line, uint16_t col, std::initializer_list<const char *> details = {});
+// A message about a whole line of the named file, which the classic report
+// names when in_include is set; counted like the others.
+void report_message_at(MessageId id, const char *file, bool in_include, unsigned line,
+                       std::initializer_list<const char *> details = {});
 // A message about an earlier place of the module that is known only later
 // (a label found defined or missing further on): in the file given, and in
 // the classic report with no caret once the listing has moved past it.
-void report_message_at(MessageId id, const char *file, bool in_include, uint16_t line, uint16_t col,
-                       std::initializer_list<const char *> details = {});
+void report_late_message(MessageId id, const char *file, bool in_include, uint16_t line, uint16_t col,
+                         std::initializer_list<const char *> details = {});
 // The same at the reader's current character.
 void report_message_here(MessageId id, std::initializer_list<const char *> details = {});
 // An INCLUDE file that cannot be opened, reported on standard error by the
@@ -85,6 +95,9 @@ void report_file_message(MessageId id, const char *file, std::initializer_list<c
                          const char *text = nullptr);
 // The printf-style text of a finding.
 std::string format_text(const char *format, ...) __attribute__((format(printf, 1, 2)));
+// The parts one after another: the texts of the findings that come in
+// thousands are joined this way rather than formatted.
+std::string joined_text(std::initializer_list<const char *> parts);
 // The text on one line: a run of blanks holding a line break becomes one
 // blank, and one at the very end is dropped.
 std::string one_line_text(const std::string &text);

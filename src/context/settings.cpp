@@ -7,6 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
 
 Settings settings;
 
@@ -71,6 +75,9 @@ constexpr SwitchRow switch_table[] = {
     {"growtables", &Settings::growtables, "let tables grow as needed"},
     {"status", &Settings::status, "exit 2 if anything reported"},
     {"unusedignore", &Settings::unusedignore, "report ignore comments unused"},
+    {"dcomplex", &Settings::dcomplex, "double complex, bit intrinsics"},
+    {"cpp", &Settings::cpp, "preprocess every file with cpp"},
+    {"config", &Settings::config, "read settings from lintaro.toml"},
     {"structure", &Settings::structure, "check labels, blocks, subscripts"},
     {"debug", &Settings::debug, "debug latest code"},
     {"global", &Settings::global, "debug global symtab info"},
@@ -91,6 +98,7 @@ constexpr NumericRow numeric_table[] = {
 constexpr StringRow string_table[] = {
     {"output", &Settings::output, "output file name"},
     {"include", &Settings::include, "include file directories"},
+    {"define", &Settings::define, "cpp macros NAME[=VALUE],..."},
     {"messages", &Settings::messages, "oneline, json, sarif or github"},
     {"ignore", &Settings::ignore, "codes of messages not given"},
     {"select", &Settings::select, "codes of the only messages given"},
@@ -99,6 +107,61 @@ constexpr StringRow string_table[] = {
 };
 
 constexpr int significant_chars = 3;
+
+constexpr int switch_rows = static_cast<int>(std::size(switch_table));
+constexpr int numeric_rows = static_cast<int>(std::size(numeric_table));
+constexpr int string_rows = static_cast<int>(std::size(string_table));
+static_assert(switch_rows + numeric_rows + string_rows <= option_rows_max, "room for every row's origin");
+
+// The rows of the three tables in one numbering, for their origins.
+int row_index(const SwitchRow &row) { return static_cast<int>(&row - switch_table); }
+int row_index(const NumericRow &row) { return switch_rows + static_cast<int>(&row - numeric_table); }
+int row_index(const StringRow &row) { return switch_rows + numeric_rows + static_cast<int>(&row - string_table); }
+
+constexpr int define_row = 2;
+static_assert(std::string_view(string_table[define_row].name) == "define");
+
+// Adds macros to the list, or starts it anew when the layer giving them is
+// above the one that gave the list. A comma outside parentheses separates
+// two macros when split is set: F(A,B)=A+B stays one.
+void add_macros(const char *text, bool split, ValueOrigin origin) {
+    ValueOrigin &held = settings.origins[row_index(string_table[define_row])];
+    if (held.kind != origin.kind || (origin.kind == OriginKind::file && held.file != origin.file)) {
+        if (held.kind < origin.kind || held.kind == OriginKind::builtin) settings.macros = nullptr;
+    }
+    held = origin;
+    // An empty text empties the list.
+    if (*text == '\0') settings.macros = nullptr;
+    const char *p = text;
+    while (*p != '\0') {
+        const char *end = p;
+        int depth = 0;
+        while (*end != '\0' && !(split && *end == ',' && depth == 0)) {
+            if (*end == '(') depth++;
+            if (*end == ')' && depth > 0) depth--;
+            end++;
+        }
+        if (end > p) {
+            auto *m = static_cast<MacroDefinition *>(std::malloc(sizeof(MacroDefinition)));
+            if (m == nullptr) fatal("Out of memory\n");
+            m->text = kept_text(p, static_cast<size_t>(end - p));
+            m->next = settings.macros;
+            settings.macros = m;
+        }
+        p = *end == ',' ? end + 1 : end;
+    }
+    // The listing's text, oldest first.
+    std::vector<const char *> texts;
+    for (const MacroDefinition *m = settings.macros; m != nullptr; m = m->next) texts.push_back(m->text);
+    std::string joined;
+    for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
+        if (!joined.empty()) joined.push_back(',');
+        joined.append(*it);
+    }
+    settings.define = settings.macros != nullptr ? kept_text(joined.c_str(), joined.size()) : nullptr;
+}
+
+bool is_define_row(const StringRow &row) { return row.variable == &Settings::define; }
 
 // The first three characters of the option name decide; shorter text never matches.
 bool matches(const char *text, const char *name) {
@@ -185,8 +248,10 @@ int switch_effect(const char *arg, int16_t Settings::*variable) {
 void parse_switch(const char *arg) {
     const char *name = arg + 1;
     int16_t on;
+    const ValueOrigin command_line{OriginKind::command_line, nullptr, 0};
     if (const SwitchRow *row = find_switch(arg, &on)) {
         settings.*row->variable = on;
+        settings.origins[row_index(*row)] = command_line;
         return;
     }
     for (const NumericRow &row : numeric_table) {
@@ -195,6 +260,8 @@ void parse_switch(const char *arg) {
             if (parse_int_setting(value ? value : "", &(settings.*row.variable), row.name, row.minimum,
                                   row.maximum) != 0) {
                 print_stderr("Setting garbled: %s: ignored\n", arg);
+            } else {
+                settings.origins[row_index(row)] = command_line;
             }
             return;
         }
@@ -205,8 +272,11 @@ void parse_switch(const char *arg) {
             const char *value = setting_value(arg);
             if (value == nullptr) {
                 print_stderr("String setting missing: %s: ignored\n", arg);
+            } else if (is_define_row(row)) {
+                add_macros(value, true, command_line);
             } else {
                 settings.*row.variable = value;
+                settings.origins[row_index(row)] = command_line;
                 if (row.variable == &Settings::output) settings.output_pending = true;
             }
             return;
@@ -223,10 +293,12 @@ void apply_run_settings(int argc, char **argv) {
         for (const StringRow &row : string_table) {
             if (!row.whole_run || !matches(arg + 1, row.name)) continue;
             const char *value = setting_value(arg);
-            if (value == nullptr)
+            if (value == nullptr) {
                 print_stderr("String setting missing: %s: ignored\n", arg);
-            else
+            } else {
                 settings.*row.variable = value;
+                settings.origins[row_index(row)] = ValueOrigin{OriginKind::command_line, nullptr, 0};
+            }
         }
     }
 }
@@ -241,12 +313,14 @@ void make_env_name(char *buffer, const char *name) {
 
 void apply_env_settings() {
     char env_name[32];
+    const ValueOrigin environment{OriginKind::environment, nullptr, 0};
     for (const SwitchRow &row : switch_table) {
         make_env_name(env_name, row.name);
         const char *value = std::getenv(env_name);
         if (value == nullptr) continue;
         bool off = std::strcmp(value, "0") == 0 || std::strcmp(value, "NO") == 0;
         settings.*row.variable = off ? 0 : 1;
+        settings.origins[row_index(row)] = environment;
     }
     for (const NumericRow &row : numeric_table) {
         make_env_name(env_name, row.name);
@@ -254,15 +328,119 @@ void apply_env_settings() {
         if (value == nullptr) continue;
         if (parse_int_setting(value, &(settings.*row.variable), row.name, row.minimum, row.maximum) != 0) {
             print_stderr("Env setting garbled: %s=%s: ignored\n", env_name, value);
+        } else {
+            settings.origins[row_index(row)] = environment;
         }
     }
     for (const StringRow &row : string_table) {
         make_env_name(env_name, row.name);
         const char *value = std::getenv(env_name);
         if (value == nullptr) continue;
+        if (is_define_row(row)) {
+            add_macros(value, true, environment);
+            continue;
+        }
         settings.*row.variable = value;
+        settings.origins[row_index(row)] = environment;
         if (row.variable == &Settings::output) settings.output_pending = true;
     }
+}
+
+const char *config_file_read;
+
+namespace {
+
+void print_origin(const char *name, const ValueOrigin &origin) {
+    char env_name[32];
+    switch (origin.kind) {
+    case OriginKind::builtin: return;
+    case OriginKind::file: print_stderr(": %s line %u\n", origin.file, origin.line); return;
+    case OriginKind::environment:
+        make_env_name(env_name, name);
+        print_stderr(": environment %s\n", env_name);
+        return;
+    case OriginKind::command_line: print_stderr(": command line\n"); return;
+    }
+}
+
+// Each value that is not built in, with the file and line, the variable or
+// the command line that set it.
+void print_origins() {
+    print_stderr("Values not built in (configuration file %s):\n", config_file_read);
+    for (const SwitchRow &row : switch_table) {
+        const ValueOrigin &o = settings.origins[row_index(row)];
+        if (o.kind == OriginKind::builtin) continue;
+        print_stderr("\t-%s%s", settings.*row.variable ? "" : "no", row.name);
+        print_origin(row.name, o);
+    }
+    for (const NumericRow &row : numeric_table) {
+        const ValueOrigin &o = settings.origins[row_index(row)];
+        if (o.kind == OriginKind::builtin) continue;
+        print_stderr("\t-%s=%d", row.name, settings.*row.variable);
+        print_origin(row.name, o);
+    }
+    for (const StringRow &row : string_table) {
+        const ValueOrigin &o = settings.origins[row_index(row)];
+        if (o.kind == OriginKind::builtin) continue;
+        const char *value = settings.*row.variable;
+        print_stderr("\t-%s=%s", row.name, value ? value : "");
+        print_origin(row.name, o);
+    }
+}
+
+}  // namespace
+
+OptionInfo find_option(const char *full_name) {
+    for (const SwitchRow &row : switch_table)
+        if (std::strcmp(full_name, row.name) == 0) return {OptionType::flag, 0, 1, false, row.variable == &Settings::config};
+    for (const NumericRow &row : numeric_table)
+        if (std::strcmp(full_name, row.name) == 0) return {OptionType::number, row.minimum, row.maximum, false, false};
+    for (const StringRow &row : string_table) {
+        if (std::strcmp(full_name, row.name) != 0) continue;
+        bool list = row.variable == &Settings::include || row.variable == &Settings::ignore ||
+                    row.variable == &Settings::select || is_define_row(row);
+        return {OptionType::text, 0, 0, list, row.whole_run || row.variable == &Settings::output};
+    }
+    return {OptionType::none, 0, 0, false, false};
+}
+
+void set_flag_option(const char *name, bool on, ValueOrigin origin) {
+    for (const SwitchRow &row : switch_table) {
+        if (std::strcmp(name, row.name) != 0) continue;
+        settings.*row.variable = on ? 1 : 0;
+        settings.origins[row_index(row)] = origin;
+    }
+}
+
+void set_number_option(const char *name, int value, ValueOrigin origin) {
+    for (const NumericRow &row : numeric_table) {
+        if (std::strcmp(name, row.name) != 0) continue;
+        settings.*row.variable = static_cast<int16_t>(value);
+        settings.origins[row_index(row)] = origin;
+    }
+}
+
+void set_text_option(const char *name, const char *text, ValueOrigin origin, bool split_macros) {
+    for (const StringRow &row : string_table) {
+        if (std::strcmp(name, row.name) != 0) continue;
+        if (is_define_row(row)) {
+            add_macros(text, split_macros, origin);
+            continue;
+        }
+        settings.*row.variable = text;
+        settings.origins[row_index(row)] = origin;
+        if (row.variable == &Settings::output) settings.output_pending = true;
+    }
+}
+
+ValueOrigin option_origin(const char *name) {
+    for (const SwitchRow &row : switch_table)
+        if (std::strcmp(name, row.name) == 0) return settings.origins[row_index(row)];
+    for (const NumericRow &row : numeric_table)
+        if (std::strcmp(name, row.name) == 0) return settings.origins[row_index(row)];
+    for (const StringRow &row : string_table)
+        if (std::strcmp(name, row.name) == 0) return settings.origins[row_index(row)];
+    return {};
 }
 
 void print_help() {
@@ -289,6 +467,7 @@ void print_help() {
         print_stderr(": %s", row.help);
     }
     print_stderr("\n(First %d chars of option name significant)\n", significant_chars);
+    if (config_file_read != nullptr) print_origins();
 }
 
 void open_listing_file(const char *name) {

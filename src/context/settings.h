@@ -3,6 +3,24 @@
 #pragma once
 #include <cstdint>
 
+// Where a value of the settings came from, for the "?" listing.
+enum class OriginKind : uint8_t { builtin, file, environment, command_line };
+struct ValueOrigin {
+    OriginKind kind;
+    const char *file;   // the configuration file, for a value from one
+    unsigned line;
+};
+// One row for each switch and setting, in the order of the help listing.
+constexpr int option_rows_max = 48;
+
+// A macro for the preprocessor, NAME or NAME=VALUE, as given; the list
+// holds the newest first and is never changed once made, so that a copy
+// of the settings shares it.
+struct MacroDefinition {
+    const char *text;
+    const MacroDefinition *next;
+};
+
 struct Settings {
     int16_t declare = 0;
     int16_t division = 0;
@@ -20,6 +38,9 @@ struct Settings {
     int16_t growtables = 0;    // tables grow as the program needs them
     int16_t status = 0;        // exit status 2 when anything was reported
     int16_t unusedignore = 0;  // report suppressions in the source that silence nothing
+    int16_t dcomplex = 0;      // double complex type, its intrinsics and the bit intrinsics
+    int16_t cpp = 0;           // every file goes through the C preprocessor, not only .F, .fpp and .FPP
+    int16_t config = 1;        // lintaro.toml is read; holds for the whole run
     int16_t structure = 0;     // check labels, block structure and constant subscripts
     int16_t debug = 0;
     int16_t global = 0;
@@ -42,7 +63,10 @@ struct Settings {
     // Both hold for the whole run, wherever the arguments give them.
     const char *baseline = nullptr;       // a baseline file: its findings are not given
     const char *writebaseline = nullptr;  // the file the run's findings are written to as a baseline
+    const char *define = nullptr;    // the macros as the listing shows them, ',' between them
+    const MacroDefinition *macros = nullptr;
     bool output_pending = false;
+    ValueOrigin origins[option_rows_max] = {};
 };
 extern Settings settings;
 
@@ -71,3 +95,23 @@ int parse_int_setting(const char *text, int16_t *variable, const char *name, int
 void make_env_name(char *buffer, const char *name);
 void print_help();
 void open_listing_file(const char *name);
+
+// The options by their full names, for a configuration file.
+enum class OptionType : uint8_t { none, flag, number, text };
+struct OptionInfo {
+    OptionType type;
+    int minimum, maximum;   // of a number
+    bool list;              // a text that is a list: include, ignore, select, define
+    bool whole_run;         // holds for the whole run, not for a file alone
+};
+OptionInfo find_option(const char *full_name);
+void set_flag_option(const char *name, bool on, ValueOrigin origin);
+void set_number_option(const char *name, int value, ValueOrigin origin);
+// A list's items are joined as the option's own text joins them; macros
+// are added to those of the same layer, and replace those of a lower one;
+// split_macros takes a text of several, ',' between them.
+void set_text_option(const char *name, const char *text, ValueOrigin origin, bool split_macros = false);
+ValueOrigin option_origin(const char *name);
+// The configuration file the run read, or null; the help listing then says
+// where each value that is not built in came from.
+extern const char *config_file_read;

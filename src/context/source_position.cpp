@@ -4,6 +4,7 @@
 uint16_t include_depth;
 const char *current_file_name;
 const char *current_module_name;
+bool marked_include;
 
 namespace {
 

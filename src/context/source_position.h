@@ -10,6 +10,10 @@ extern const char *current_file_name;
 // The name of the module being parsed, kept by the parser; null between
 // modules.
 extern const char *current_module_name;
+// While preprocessed text is read, current_file_name follows its line
+// markers; marked_include is set while it names a file other than the
+// top-level one, a #include'd file.
+extern bool marked_include;
 
 // Until the reader is connected, nothing is listed and every position is 0.
 struct SourceHooks {

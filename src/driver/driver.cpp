@@ -1,5 +1,6 @@
 // The run driver: start-up, the argument loop, per-file totals, end of run.
 #include "driver/driver.h"
+#include "config/config_file.h"
 #include "context/baseline.h"
 #include "context/file_names.h"
 #include "context/file_output.h"
@@ -16,6 +17,7 @@
 #include "global/subprogram_checks.h"
 #include "module/module_report.h"
 #include "parser/parser.h"
+#include "preprocess/preprocessor.h"
 #include "project/project_reader.h"
 #include "project/project_writer.h"
 #include "renderers/machine_formats.h"
@@ -207,6 +209,27 @@ void collect_run_files(int argc, char **argv) {
     }
 }
 
+// No preprocessor can be run: said, and the file is not checked.
+void report_missing_cpp(const char *name) {
+    print_stderr("Cannot preprocess file %s: cpp is not installed (install the Debian package cpp)\n", name);
+    run.findings++;
+    report_file_message(MessageId::cpp_not_installed, name, {name});
+}
+
+// Puts the preprocessed text of the file in place of run.input_file (null
+// for standard input, which cpp then reads itself). False when no
+// preprocessor could be run.
+bool preprocess_input(const char *path, const char *file_name, PreprocessedSource *pre) {
+    *pre = preprocess_file(path, file_name);
+    if (pre->not_installed) {
+        report_missing_cpp(file_name);
+        return false;
+    }
+    if (run.input_file != nullptr && run.input_file != stdin) std::fclose(run.input_file);
+    run.input_file = pre->stream;
+    return true;
+}
+
 // Checks one file argument (a source or a project file).
 void process_file_argument(const char *arg) {
     char *source_name = add_default_extension(arg, source_extension);
@@ -250,6 +273,17 @@ void process_file_argument(const char *arg) {
         }
     }
 
+    PreprocessedSource pre{};
+    const bool preprocessed =
+        !run.project_input && wants_preprocessing(file_name) && preprocessing_changes(file_name);
+    if (preprocessed && !preprocess_input(file_name, file_name, &pre)) {
+        std::fclose(run.input_file);
+        run.input_file = nullptr;
+        if (run.project_file != nullptr) abandon_project_output();
+        run.project_file = nullptr;
+        return;
+    }
+
     if ((settings.verbose || !run.project_input) && !machine_messages())
         std::fprintf(run.list_file, "\nFile %s:%s", file_name, spacing());
     if (settings.project) {
@@ -263,7 +297,7 @@ void process_file_argument(const char *arg) {
     if (run.project_input) {
         read_project_file(run.input_file);
     } else {
-        check_source_file(file_name);
+        check_source_file(file_name, preprocessed ? &pre.errors : nullptr);
     }
     std::fclose(run.input_file);
     run.input_file = nullptr;
@@ -291,7 +325,16 @@ void check_standard_input() {
     if (settings.growtables) enable_growing_tables();
     run.input_file = stdin;
     run.project_input = false;
-    check_source_file(stdin_name);
+    PreprocessedSource pre{};
+    if (settings.cpp) {
+        if (!preprocess_input(nullptr, stdin_name, &pre)) {
+            if (run.project_file != nullptr) abandon_project_output();
+            run.project_file = nullptr;
+            return;
+        }
+    }
+    check_source_file(stdin_name, settings.cpp ? &pre.errors : nullptr);
+    if (run.input_file != stdin) std::fclose(run.input_file);
 }
 
 // The baseline to write is never a file the run checks, and neither it nor
@@ -311,11 +354,24 @@ void open_baselines() {
 
 }  // namespace
 
-void check_source_file(const char *name) {
+// The preprocessor's errors, each at its file and line, before the file's
+// own messages. No source line is listed with them: the reader holds none
+// of the file yet.
+static void report_preprocessor_errors(const std::vector<PreprocessorError> &errors) {
+    const SourceHooks saved = source_hooks;
+    source_hooks.list_up_to = [](uint16_t) { return 0; };
+    for (const PreprocessorError &e : errors)
+        report_message_at(MessageId::preprocessor_error, e.file, e.file != run.top_file_name, e.line,
+                          {e.text.c_str()});
+    source_hooks = saved;
+}
+
+void check_source_file(const char *name, const std::vector<PreprocessorError> *cpp_errors) {
     prepare_names_for_file();
     current_file_name = name;
     run.top_file_name = name;
-    start_source();
+    if (cpp_errors != nullptr) report_preprocessor_errors(*cpp_errors);
+    start_source(cpp_errors != nullptr);
     reset_parser_state();
     parse_file();
     finish_parse();
@@ -404,6 +460,7 @@ int run_main(int argc, char **argv) {
     run.project_file = nullptr;
     run.error_count = run.warning_count = 0;
 
+    load_config_file(argc, argv);
     apply_env_settings();
     apply_run_settings(argc, argv);
     collect_run_files(argc, argv);
@@ -420,6 +477,10 @@ int run_main(int argc, char **argv) {
             parse_switch(arg);
             continue;
         }
+        // A file's overrides from the configuration file hold for it alone.
+        const Settings before = settings;
+        const bool overridden =
+            std::strcmp(arg, "?") != 0 && apply_file_overrides(add_default_extension(arg, source_extension));
         compute_spaced_output();
         if (settings.output_pending) open_listing_file(settings.output);
         if (file_arguments == 0) print_banner();
@@ -431,6 +492,12 @@ int run_main(int argc, char **argv) {
         if (settings.growtables) enable_growing_tables();
         update_selection();
         process_file_argument(arg);
+        if (overridden) {
+            // The listing file opened for this file stays opened.
+            const bool pending = settings.output_pending;
+            settings = before;
+            settings.output_pending = pending;
+        }
     }
 
     if (file_arguments == 0) {

@@ -120,29 +120,40 @@ const char *keyword_name(int code) {
     return nullptr;
 }
 
-// The context rules, first match wins; `next` is the next non-blank character.
-static bool decide_keyword(const KeywordRow &kw, int next) {
+// Under -dcomplex the word COMPLEX after DOUBLE is given as the second word
+// of DOUBLE PRECISION, marked in the token being built (yylval): the grammar
+// and its tables stay those of Fortran 77, so that the switch costs the
+// parser nothing, and without it the pair is the syntax error it was.
+static bool double_complex_word(const KeywordRow &kw) {
+    if (kw.code != tok_COMPLEX || scanner.last_token_class != tok_DOUBLE || !settings.dcomplex) return false;
+    yylval.subclass = double_complex_mark;
+    return true;
+}
+
+// The context rules, first match wins; `next` is the next non-blank
+// character. Returns the token code, or 0 for no keyword.
+static int16_t decide_keyword(const KeywordRow &kw, int next) {
     uint16_t ctx = kw.context;
     bool paren_or_equals = next == '(' || next == '=';
-    if (!reader.initialflag && (ctx & kw_statement_start)) return false;
-    if ((ctx & kw_statement_start) && (ctx & kw_not_before_paren)) return !paren_or_equals;
+    if (!reader.initialflag && (ctx & kw_statement_start)) return 0;
+    if ((ctx & kw_statement_start) && (ctx & kw_not_before_paren)) return paren_or_equals ? 0 : kw.code;
     if (ctx & kw_type_word) {
-        if (kw.code == tok_PRECISION) return scanner.last_token_class == tok_DOUBLE;
-        if (scanner.implicit_context) return true;
-        if (!reader.initialflag) return false;
-        return !paren_or_equals;
+        if (kw.code == tok_PRECISION) return scanner.last_token_class == tok_DOUBLE ? kw.code : 0;
+        if (scanner.implicit_context || (reader.initialflag && !paren_or_equals))
+            return double_complex_word(kw) ? (int16_t)tok_PRECISION : kw.code;
+        return 0;
     }
-    if (kw.code == tok_FUNCTION) return is_letter_char(next);
-    if (kw.code == tok_TO) return scanner.last_token_class == tok_GO || is_letter_char(next);
-    if (ctx & kw_statement_start) return next != '=';
-    return true;
+    if (kw.code == tok_FUNCTION) return is_letter_char(next) ? kw.code : 0;
+    if (kw.code == tok_TO) return scanner.last_token_class == tok_GO || is_letter_char(next) ? kw.code : 0;
+    if (ctx & kw_statement_start) return next != '=' ? kw.code : 0;
+    return kw.code;
 }
 
 // Whether the word, found as the given row or not found, is a keyword here.
 // For a word in the table the blanks after it are consumed, because the
 // decision looks at the character that follows them.
 static int16_t decide_found(const KeywordRow *kw, const char *name) {
-    bool yes = false;
+    int16_t code = 0;
     if (kw != nullptr) {
         skip_white_space();
         int next = reader.curr_char;
@@ -151,12 +162,12 @@ static int16_t decide_found(const KeywordRow *kw, const char *name) {
             std::fprintf(run.list_file, "context=%o, next char=%c %o", (unsigned)kw->context, source_byte(next),
                          (unsigned)source_byte(next));
         }
-        yes = decide_keyword(*kw, next);
+        code = decide_keyword(*kw, next);
     }
-    if (!yes) return not_a_keyword();
-    if (reader.initialflag) scanner.stmt_keyword = kw->code;
+    if (code == 0) return not_a_keyword();
+    if (reader.initialflag) scanner.stmt_keyword = code;
     if (kw->context & kw_ends_start) reader.initialflag = false;
-    return kw->code;
+    return code;
 }
 
 // The row is found by one hash and told by one comparison of two words.

@@ -11,6 +11,10 @@ constexpr uint16_t kw_not_before_paren = 2;  // with bit 1: not a keyword before
 constexpr uint16_t kw_ends_start = 16;       // no second keyword may follow at the start
 constexpr uint16_t kw_type_word = 32;        // CHARACTER, COMPLEX, INTEGER, ...
 
+// Subclass of the PRECISION token that stands for the word COMPLEX of
+// DOUBLE COMPLEX (under -dcomplex).
+constexpr uint16_t double_complex_mark = 1;
+
 struct KeywordRow {
     const char *text;   // null ends the table
     int16_t code;

@@ -193,8 +193,10 @@ static double complex_part(const Token &part, int sign) {
 }
 
 // A complex constant at '(', whose form looks_like has already checked on
-// the raw line; only the real part is kept.
-void scan_complex(Token *token) {
+// the raw line; only the real part is kept. Kept out of line: complex
+// constants are rare, and inlined it makes the scanner of every punctuation
+// mark save more registers.
+[[gnu::noinline]] void scan_complex(Token *token) {
     reader.initialflag = false;
     advance();
     skip_white();
@@ -205,6 +207,7 @@ void scan_complex(Token *token) {
     }
     scan_number(token);
     token->value.dbl = complex_part(*token, sign);
+    const bool double_part = token->tclass == tok_double_const;
     token->tclass = tok_complex_const;
 
     // The separators are skipped only when present: the raw line can hold
@@ -220,6 +223,8 @@ void scan_complex(Token *token) {
     }
     Token imaginary{};
     scan_number(&imaginary);
+    if (settings.dcomplex && (double_part || imaginary.tclass == tok_double_const))
+        token->subclass = double_complex_parts;
     skip_white();
     if (reader.curr_char == ')') advance();
     if (settings.tokens) std::fprintf(run.list_file, "\n)");

@@ -8,6 +8,9 @@
 void scan_number(Token *token);
 void scan_hollerith(Token *token, int32_t count);
 void scan_complex(Token *token);
+// Subclass of a complex constant with a double precision part, under
+// -dcomplex: a double complex constant.
+constexpr uint16_t double_complex_parts = 1;
 int looks_like(int kind);
 int see_a_number(const char *text, int i);
 

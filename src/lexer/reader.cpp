@@ -6,6 +6,7 @@
 #include "context/source_position.h"
 #include "context/suppressions.h"
 #include "lexer/include_files.h"
+#include "preprocess/preprocessor.h"
 #include <bit>
 #include <cerrno>
 #include <cstdlib>
@@ -303,6 +304,57 @@ uint16_t statement_line() { return reader.statement_line; }
 
 void connect_reader_to_messages() { source_hooks = SourceHooks{list_up_to, current_line, current_col, statement_line}; }
 
+namespace {
+
+// The next line of the text into line_buf, past the line markers of
+// preprocessed text; its length, -1 at the end of the text. A marker that
+// names another file ends the text read so far as the end of an INCLUDE
+// file does, so that the last statement before it is finished in its own
+// file; the reader goes on with the next file's lines after it.
+int read_source_line() {
+    Reader &r = reader;
+    int length = read_line(r.line_buf, max_line_length + 1, run.input_file);
+    while (r.markers && include_depth == 0 && length > 0 && r.line_buf[0] == '#') {
+        LineMarker m;
+        if (!parse_line_marker(r.line_buf, length, &m)) break;
+        if (!m.builtin && m.file != current_file_name) {
+            if (settings.list) list_up_to(r.prev_line_no);
+            r.pending_marker = m;
+            r.marker_pending = true;
+            return -1;
+        }
+        if (!m.builtin) r.next_line = static_cast<uint16_t>(m.line < UINT16_MAX ? m.line - 1 : UINT16_MAX - 1);
+        length = read_line(r.line_buf, max_line_length + 1, run.input_file);
+        r.next_line++;
+    }
+    return length;
+}
+
+// A line of cpp's output that is blank where the file's line is not.
+bool blanked_by_cpp() {
+    Reader &r = reader;
+    if (include_depth != 0) return false;
+    for (uint16_t i = 0; i < r.line_length; i++)
+        if (!is_white(static_cast<unsigned char>(r.line_buf[i]))) return false;
+    return !blank_in_source(current_file_name, r.next_line);
+}
+
+// The file a line marker names is read from the marker's line on; a
+// #include'd file is announced and left as an INCLUDE file is.
+void follow_pending_marker() {
+    Reader &r = reader;
+    const LineMarker m = r.pending_marker;
+    r.marker_pending = false;
+    current_file_name = m.file;
+    marked_include = m.file != run.top_file_name;
+    if (m.entering && (settings.verbose || settings.list) && !machine_messages())
+        std::fprintf(run.list_file, "\nIncluding file %s:", m.file);
+    if (m.returning && settings.list) std::fprintf(run.list_file, "\nResuming file %s:", m.file);
+    reset_reader(static_cast<uint16_t>(m.line < UINT16_MAX ? m.line : UINT16_MAX));
+}
+
+}  // namespace
+
 void advance_slow() {
     Reader &r = reader;
     bool skip_blanks = false;
@@ -314,6 +366,10 @@ void advance_slow() {
             }
             if (r.eof_pending) {
                 r.eof_pending = false;
+                return;
+            }
+            if (r.marker_pending) {
+                follow_pending_marker();
                 return;
             }
             if (pop_include_file()) return;
@@ -357,7 +413,7 @@ void advance_slow() {
                 }
                 r.next_line++;
                 r.curr_listed = false;
-                const int length = read_line(r.line_buf, max_line_length + 1, run.input_file);
+                const int length = read_source_line();
                 if (length < 0) {
                     r.line_length = 0;
                     r.plain_end = 0;
@@ -366,8 +422,13 @@ void advance_slow() {
                     return;
                 }
                 r.line_length = static_cast<uint16_t>(length);
-                r.prev_was_comment = r.curr_is_comment;
+                r.prev_was_comment = r.carrying ? r.carried_comment : r.curr_is_comment;
+                r.carrying = false;
                 r.curr_is_comment = is_comment_line_in_buffer(r.line_buf, r.line_length);
+                if (r.curr_is_comment && r.markers && blanked_by_cpp()) {
+                    r.carrying = true;
+                    r.carried_comment = r.prev_was_comment;
+                }
                 if (!r.curr_is_comment) break;
                 if (has_suppression_marker(r.line_buf, r.line_length))
                     read_suppression_comment(r.line_buf, r.line_length, r.next_line);
@@ -421,15 +482,16 @@ void skip_white_space() {
     }
 }
 
-void reset_reader() {
+void reset_reader(uint16_t first_line) {
     Reader &r = reader;
     r.curr_is_comment = false;
+    r.carrying = false;
     r.in_string = false;
     r.code_line_count = 0;
     r.next_index = -1;
     r.curr_char = r.next_char = eos_mark;
     r.next_col = 0;
-    r.next_line = 0;
+    r.next_line = static_cast<uint16_t>(first_line - 1);
     r.statement_line = 0;
     r.prev_line_no = 0;
     r.curr_listed = r.prev_listed = true;
@@ -447,8 +509,11 @@ void reset_reader() {
     if (r.curr_char == eos_mark || r.curr_char == '\n') advance();
 }
 
-void start_source() {
+void start_source(bool markers) {
     reader.tab_count = 0;
+    reader.markers = markers;
+    reader.marker_pending = false;
+    marked_include = false;
     start_include_chain();
     start_line_input(run.input_file);
     reader.line_buf = buffer_a;
@@ -459,4 +524,11 @@ void start_source() {
 void finish_source() {
     if (settings.list) list_up_to(reader.curr_line);
     close_include_files();
+    // What is reported after the file names the file itself.
+    if (reader.markers) {
+        reader.markers = false;
+        reader.marker_pending = false;
+        current_file_name = run.top_file_name;
+        marked_include = false;
+    }
 }

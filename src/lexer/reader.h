@@ -6,6 +6,7 @@
 #include <cstdio>
 #include "context/settings.h"
 #include "limits.h"
+#include "preprocess/preprocessor.h"
 
 constexpr int16_t eos_mark = 127;   // same value as tok_eos
 constexpr int16_t eof_mark = -1;    // same value as tok_eof
@@ -42,11 +43,24 @@ struct Reader {
     // The lengths of the lines in line_buf and prev_buf, which may hold NUL
     // bytes of their own.
     uint16_t line_length, prev_length;
+    // The text is the preprocessor's output: its line markers are followed.
+    bool markers;
+    // A marker naming another file has ended the text of the file before it.
+    bool marker_pending;
+    // Lines cpp blanked (directives, branches not taken) are passed over
+    // as comment lines, but the line after them is taken as following the
+    // line before them, which carried_comment tells.
+    bool carrying;
+    bool carried_comment;
+    LineMarker pending_marker;
 };
 extern Reader reader;
 
-void start_source();
-void reset_reader();
+// Starts the reader on run.input_file; with markers, the stream is
+// preprocessed text whose line markers give the file and line of each line.
+void start_source(bool markers = false);
+// The first line read is numbered first_line.
+void reset_reader(uint16_t first_line = 1);
 void finish_source();
 int list_up_to(uint16_t line);
 // Gives the message routines the reader's position and listing, once at

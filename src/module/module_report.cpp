@@ -20,11 +20,8 @@
 
 namespace {
 
-// Name lists wrap before a line would pass this column.
-constexpr size_t wrap_column = 78;
-
 // Storage units of each type, by TypeCode: the COMMON check compares them.
-constexpr uint8_t type_size[type_code_count] = {0, 4, 4, 8, 8, 4, 1, 4, 0, 0, 0, 0, 0, 0};
+constexpr uint8_t type_size[type_code_count] = {0, 4, 4, 8, 8, 4, 1, 4, 0, 0, 0, 0, 0, 0, 16};
 
 unsigned storage_units(uint8_t type) { return type < type_code_count ? type_size[type] : 0; }
 
@@ -42,32 +39,35 @@ const char *undeclared_mark(const LocalSymbol &e) {
     return "*";
 }
 
-// Ends the line first when the next name would run past the wrap column.
-void advance_column(size_t &running, const char *name) {
-    size_t width = std::max<size_t>(std::strlen(name), 10) + 9;
-    running += width;
-    if (running > wrap_column) {
-        std::fprintf(run.list_file, "\n");
-        running = width;
-    }
+// The cell of a name with a mark of at most nine characters, as
+// "%10s%-9s" would print it; lists of thousands of names are built this way.
+std::string plain_cell(const char *name, const char *mark) {
+    size_t name_length = std::strlen(name), mark_length = std::strlen(mark);
+    std::string cell;
+    cell.reserve(std::max<size_t>(name_length, 10) + std::max<size_t>(mark_length, 9));
+    cell.append(name_length < 10 ? 10 - name_length : 0, ' ').append(name);
+    cell.append(mark).append(mark_length < 9 ? 9 - mark_length : 0, ' ');
+    return cell;
 }
+
+// A name's cell in a classic list: the name right-aligned in ten columns,
+// then its mark (with types: its type, or that it is an intrinsic).
+std::string name_cell(const LocalSymbol &e, bool with_types) {
+    if (!with_types) return plain_cell(e.name, "");
+    if (has_flag(e, sym::intrinsic)) return format_text("%10s: intrns ", e.name);
+    return format_text("%10s: %4s%1s  ", e.name, type_name(symbol_type(e)), undeclared_mark(e));
+}
+
+// Rows are wrapped by the name's width, whatever its mark.
+uint16_t cell_width(const char *name) { return static_cast<uint16_t>(std::max<size_t>(std::strlen(name), 10) + 9); }
 
 void print_name_list(LocalSymbol *const *list, size_t count, bool with_types) {
     FILE *out = run.list_file;
-    std::fprintf(out, "\n");
-    size_t running = 0;
-    for (size_t i = 0; i < count; i++) {
-        const LocalSymbol &e = *list[i];
-        advance_column(running, e.name);
-        std::fprintf(out, "%10s", e.name);
-        if (!with_types)
-            std::fprintf(out, "%9s", "");
-        else if (has_flag(e, sym::intrinsic))
-            std::fprintf(out, ": intrns ");
-        else
-            std::fprintf(out, ": %4s%1s  ", type_name(symbol_type(e)), undeclared_mark(e));
-    }
-    std::fprintf(out, "\n");
+    std::fputc('\n', out);
+    CellRows rows{};
+    for (size_t i = 0; i < count; i++)
+        print_cell(out, rows, name_cell(*list[i], with_types).c_str(), cell_width(list[i]->name));
+    std::fputc('\n', out);
 }
 
 void print_name_list(const std::vector<LocalSymbol *> &list, bool with_types) {
@@ -124,20 +124,29 @@ struct ModuleFacts {
     bool is_function;
 };
 
-// Every name of a list is a finding. Outside the classic report each is a
-// record of its own, at the place the name first appears, with the text
-// text_of gives, and true tells the caller that the classic list is not
-// wanted.
+// Every name of a list is a finding at the place the name first appears,
+// with the text text_of gives; the classic report shows the findings as
+// one list of cells between the opening and the closing text.
 template <typename TextOf>
-bool emit_name_findings(MessageId id, const std::vector<LocalSymbol *> &list, const ModuleFacts &m, TextOf text_of) {
+void report_name_list(MessageId id, const std::vector<LocalSymbol *> &list, const ModuleFacts &m, bool with_types,
+                      const std::string &opening, const char *closing, TextOf text_of) {
     run.findings += static_cast<uint32_t>(list.size());
-    if (!findings_as_records()) return false;
+    static std::vector<Finding> group;
+    group.clear();
+    bool classic = !findings_as_records();
     for (const LocalSymbol *e : list) {
         Finding f = report_finding(id, e->first_file != nullptr ? e->first_file : "", e->first_line, m.name);
-        f.text = text_of(*e);
-        emit_report_finding(f);
+        // The classic report prints the cell and never the text. Only a
+        // printed cell may count its undeclared mark for the footnote.
+        if (classic) {
+            f.classic_cell = name_cell(*e, with_types);
+            f.classic_width = cell_width(e->name);
+        } else {
+            f.text = text_of(*e);
+        }
+        group.push_back(std::move(f));
     }
-    return true;
+    render_name_list(group, opening.c_str(), closing);
 }
 
 // The usage lists by their pattern of used, set and used-before-set.
@@ -276,12 +285,11 @@ void report_undeclared_types(std::vector<LocalSymbol *> &list, const ModuleFacts
     });
     if (n == 0 || drop_silenced(MessageId::undeclared_type_in_module, list, m.name) == 0) return;
     sort_list(list);
-    if (emit_name_findings(MessageId::undeclared_type_in_module, list, m, [&](const LocalSymbol &e) {
-            return format_text("identifier %s of undeclared type in module %s", e.name, m.name);
-        }))
-        return;
-    std::fprintf(run.list_file, "\nIdentifiers of undeclared type in module %s:", m.name);
-    print_name_list(list, false);
+    report_name_list(MessageId::undeclared_type_in_module, list, m, false,
+                     format_text("\nIdentifiers of undeclared type in module %s:\n", m.name), "\n",
+                     [&](const LocalSymbol &e) {
+                         return joined_text({"identifier ", e.name, " of undeclared type in module ", m.name});
+                     });
 }
 
 void report_standard_names(std::vector<LocalSymbol *> &list, const ModuleFacts &m) {
@@ -289,23 +297,23 @@ void report_standard_names(std::vector<LocalSymbol *> &list, const ModuleFacts &
         drop_silenced(MessageId::name_longer_than_six, list, m.name) > 0) {
         sort_list(list);
         run.warning_count++;
-        if (!emit_name_findings(MessageId::name_longer_than_six, list, m, [&](const LocalSymbol &e) {
-                return format_text("name %s longer than 6 chars in module %s (nonstandard)", e.name, m.name);
-            })) {
-            std::fprintf(run.list_file, "\nNames longer than 6 chars in module %s (nonstandard):", m.name);
-            print_name_list(list, false);
-        }
+        report_name_list(MessageId::name_longer_than_six, list, m, false,
+                         format_text("\nNames longer than 6 chars in module %s (nonstandard):\n", m.name), "\n",
+                         [&](const LocalSymbol &e) {
+                             return joined_text(
+                                 {"name ", e.name, " longer than 6 chars in module ", m.name, " (nonstandard)"});
+                         });
     }
     if (collect(list, [](const LocalSymbol &e) { return has_nonstandard_character(e.name); }) > 0 &&
         drop_silenced(MessageId::name_nonstandard_characters, list, m.name) > 0) {
         sort_list(list);
         run.warning_count++;
-        if (!emit_name_findings(MessageId::name_nonstandard_characters, list, m, [&](const LocalSymbol &e) {
-                return format_text("name %s contains nonstandard characters in module %s", e.name, m.name);
-            })) {
-            std::fprintf(run.list_file, "\nNames containing nonstandard characters in module %s:", m.name);
-            print_name_list(list, false);
-        }
+        report_name_list(MessageId::name_nonstandard_characters, list, m, false,
+                         format_text("\nNames containing nonstandard characters in module %s:\n", m.name), "\n",
+                         [&](const LocalSymbol &e) {
+                             return joined_text(
+                                 {"name ", e.name, " contains nonstandard characters in module ", m.name});
+                         });
     }
 }
 
@@ -314,12 +322,12 @@ void report_non_unique_names(std::vector<LocalSymbol *> &list, const ModuleFacts
     list.resize(find_non_unique_names(list.data()));
     if (list.empty() || drop_silenced(MessageId::name_not_unique_in_six, list, m.name) == 0) return;
     sort_list(list);
-    if (emit_name_findings(MessageId::name_not_unique_in_six, list, m, [&](const LocalSymbol &e) {
-            return format_text("identifier %s not unique in first six chars in module %s", e.name, m.name);
-        }))
-        return;
-    std::fprintf(run.list_file, "\nIdentifiers which are not unique in first six chars in module %s:", m.name);
-    print_name_list(list, false);
+    report_name_list(
+        MessageId::name_not_unique_in_six, list, m, false,
+        format_text("\nIdentifiers which are not unique in first six chars in module %s:\n", m.name), "\n",
+        [&](const LocalSymbol &e) {
+            return joined_text({"identifier ", e.name, " not unique in first six chars in module ", m.name});
+        });
 }
 
 // Dummy arguments referenced with parentheses but never dimensioned are
@@ -332,12 +340,11 @@ void report_possible_arrays(std::vector<LocalSymbol *> &list, const ModuleFacts 
     if (n == 0 || (n = drop_silenced(MessageId::possibly_undeclared_array, list, m.name)) == 0) return;
     sort_list(list);
     run.warning_count++;
-    if (emit_name_findings(MessageId::possibly_undeclared_array, list, m, [&](const LocalSymbol &e) {
-            return format_text("possibly undeclared array %s in module %s", e.name, m.name);
-        }))
-        return;
-    std::fprintf(run.list_file, "\nWarning in module %s: possibly undeclared array%s:", m.name, n == 1 ? "" : "s");
-    print_name_list(list, false);
+    report_name_list(MessageId::possibly_undeclared_array, list, m, false,
+                     format_text("\nWarning in module %s: possibly undeclared array%s:\n", m.name, n == 1 ? "" : "s"),
+                     "\n", [&](const LocalSymbol &e) {
+                         return joined_text({"possibly undeclared array ", e.name, " in module ", m.name});
+                     });
 }
 
 // Each ring is reported once, from its member first in the table.
@@ -364,19 +371,15 @@ void report_mixed_equivalence(std::vector<LocalSymbol *> &ring, const ModuleFact
         bool mixed = std::any_of(ring.begin(), ring.end(), [t](const LocalSymbol *q) { return symbol_type(*q) != t; });
         if (!mixed || drop_silenced(MessageId::mixed_types_equivalenced, ring, m.name) == 0) continue;
         sort_list(ring);
-        if (emit_name_findings(MessageId::mixed_types_equivalenced, ring, m, [&](const LocalSymbol &q) {
+        report_name_list(
+            MessageId::mixed_types_equivalenced, ring, m, true,
+            first_group ? format_text("\nMixed types equivalenced in module %s (not portable):\n", m.name)
+                        : std::string(" and\n"),
+            "\n", [&](const LocalSymbol &q) {
                 return format_text("%s of type %s equivalenced with variables of other types in module %s (not portable)",
-                             q.name, type_name(symbol_type(q)), m.name);
-            }))
-            continue;
-        if (first_group) {
-            std::fprintf(run.list_file, "\nMixed types equivalenced in module %s", m.name);
-            std::fprintf(run.list_file, " (not portable):");
-            first_group = false;
-        } else {
-            std::fprintf(run.list_file, " and");
-        }
-        print_name_list(ring, true);
+                                   q.name, type_name(symbol_type(q)), m.name);
+            });
+        first_group = false;
     }
     if (report_state.undeclared > 0) print_undeclared_footnote();
 }
@@ -393,25 +396,22 @@ void report_unreferenced_labels(const ModuleFacts &m) {
     if (labels.empty()) return;
     run.warning_count++;
     run.findings += static_cast<uint32_t>(labels.size());
-    if (findings_as_records()) {
-        for (uint32_t value : labels) {
-            const LabelRecord &l = label_table[value];
-            Finding f = report_finding(MessageId::label_never_referenced, l.file != nullptr ? l.file : "", l.line, m.name);
-            f.text = format_text("label %u defined but never referenced in module %s", value, m.name);
-            emit_report_finding(f);
-        }
-        return;
-    }
-    FILE *out = run.list_file;
-    std::fprintf(out, "\nLabels defined but never referenced in module %s:", m.name);
-    std::fprintf(out, "\n");
-    size_t running = 0;
+    static std::vector<Finding> group;
+    group.clear();
+    bool classic = !findings_as_records();
     for (uint32_t value : labels) {
+        const LabelRecord &l = label_table[value];
         std::string label = std::to_string(value);
-        advance_column(running, label.c_str());
-        std::fprintf(out, "%10s%9s", label.c_str(), "");
+        Finding f = report_finding(MessageId::label_never_referenced, l.file != nullptr ? l.file : "", l.line, m.name);
+        if (classic) {
+            f.classic_cell = plain_cell(label.c_str(), "");
+            f.classic_width = cell_width(label.c_str());
+        } else {
+            f.text = joined_text({"label ", label.c_str(), " defined but never referenced in module ", m.name});
+        }
+        group.push_back(std::move(f));
     }
-    std::fprintf(out, "\n");
+    render_name_list(group, format_text("\nLabels defined but never referenced in module %s:\n", m.name).c_str(), "\n");
 }
 
 }  // namespace
@@ -540,9 +540,10 @@ void check_common_portability(LocalSymbol *const *blocks, uint32_t count) {
 
 void print_usage_list(LocalSymbol *const *list, uint32_t count, unsigned pattern, const char *phrase,
                       const char *module_name) {
-    FILE *out = run.list_file;
-    bool shown = false, dummy_shown = false;
-    size_t running = 0;
+    static std::vector<Finding> group;
+    group.clear();
+    bool classic = !findings_as_records(), dummy_shown = false;
+    MessageId id = usage_list_message(pattern);
     for (uint32_t i = 0; i < count; i++) {
         const LocalSymbol &e = *list[i];
         if (has_flag(e, sym::in_common)) continue;
@@ -552,26 +553,22 @@ void print_usage_list(LocalSymbol *const *list, uint32_t count, unsigned pattern
         unsigned state = (has_flag(e, sym::used) ? 4 : 0) + (has_flag(e, sym::set) ? 2 : 0) +
                          (has_flag(e, sym::used_before_set) ? 1 : 0);
         if (state != pattern) continue;
-        if (!is_reported(usage_list_message(pattern), e.first_file, e.first_line, module_name, {e.name})) continue;
+        if (!is_reported(id, e.first_file, e.first_line, module_name, {e.name})) continue;
         run.findings++;
         bool dummy = has_flag(e, sym::argument);
-        if (findings_as_records()) {
-            Finding f = report_finding(usage_list_message(pattern), e.first_file != nullptr ? e.first_file : "",
-                                       e.first_line, module_name);
-            f.text = format_text("%s %s %s in module %s", dummy ? "dummy argument" : "variable", e.name, phrase,
-                                 module_name);
-            emit_report_finding(f);
-            continue;
+        Finding f = report_finding(id, e.first_file != nullptr ? e.first_file : "", e.first_line, module_name);
+        if (classic) {
+            f.classic_cell = plain_cell(e.name, dummy ? "*" : "");
+            f.classic_width = cell_width(e.name);
+        } else {
+            f.text = joined_text({dummy ? "dummy argument " : "variable ", e.name, " ", phrase, " in module ", module_name});
         }
-        if (!shown) std::fprintf(out, "\nVariables %s in module %s:\n", phrase, module_name);
-        shown = true;
-        advance_column(running, e.name);
         dummy_shown = dummy_shown || dummy;
-        std::fprintf(out, "%10s", e.name);
-        std::fprintf(out, "%-9s", dummy ? "*" : "");
+        group.push_back(std::move(f));
     }
-    if (dummy_shown) std::fprintf(out, "\n  * Dummy argument");
-    if (shown) std::fprintf(out, "\n");
+    if (group.empty()) return;
+    render_name_list(group, format_text("\nVariables %s in module %s:\n", phrase, module_name).c_str(),
+                     dummy_shown ? "\n  * Dummy argument\n" : "\n");
 }
 
 void connect_module_wrap_up() {

@@ -4,6 +4,7 @@
 #include "context/messages.h"
 #include "context/run_state.h"
 #include "context/settings.h"
+#include "lexer/numbers.h"
 #include "symtab/token_lists.h"
 #include "symtab/hashtable.h"
 #include "symtab/local_symbols.h"
@@ -15,6 +16,12 @@
 void constant_value_class(Token &t, TypeCode type) {
     t.tclass = type;
     t.subclass = 0;
+}
+
+void complex_constant_class(Token &t) {
+    bool double_complex = (t.subclass & double_complex_parts) != 0;
+    if (double_complex && settings.f77) report_message(MessageId::nonstandard_syntax, t.line, t.col);
+    constant_value_class(t, double_complex ? type_dcpx : type_cplx);
 }
 
 void literal_primary(Token &t, TypeCode type) {
@@ -68,7 +75,7 @@ void const_expression(const Token &e) {
     int type = e.tclass & 0xF;
     if (!(e.subclass & constant))
         report_message(MessageId::constant_expression_expected, e.line, e.col);
-    else if (type == type_undf || type > type_char)
+    else if (type == type_undf || (type > type_char && type != type_dcpx))
         report_message(MessageId::computational_expression_expected, e.line, e.col);
 }
 

@@ -6,6 +6,9 @@
 
 // A numeric constant: its type, no properties yet (a DATA value keeps none).
 void constant_value_class(Token &t, TypeCode type);
+// A complex constant: double complex when the scanner found a double
+// precision part under -dcomplex, else complex.
+void complex_constant_class(Token &t);
 // A character, Hollerith or logical constant used as a primary.
 void literal_primary(Token &t, TypeCode type);
 // The portability warning for a Hollerith constant in an expression.

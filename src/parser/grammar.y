@@ -481,7 +481,7 @@ arith_type_kw
     ;
 
 double_precision_kw
-    : tok_DOUBLE tok_PRECISION  { specs.decl_type = type_dble; }
+    : tok_DOUBLE tok_PRECISION  { double_precision_keyword($2); }
     ;
 
 character_kw
@@ -1174,7 +1174,7 @@ numeric_constant
     : tok_integer_const     { constant_value_class($$, type_intg); }
     | tok_real_const        { constant_value_class($$, type_real); }
     | tok_double_const      { constant_value_class($$, type_dble); }
-    | tok_complex_const     { constant_value_class($$, type_cplx); }
+    | tok_complex_const     { complex_constant_class($$); }
     ;
 
 int_expr

@@ -2,6 +2,7 @@
 #include "parser/specifications.h"
 #include "context/messages.h"
 #include "context/settings.h"
+#include "lexer/keywords.h"
 #include "lexer/scanner.h"
 #include "parser/subscripts.h"
 #include "symtab/token_lists.h"
@@ -19,11 +20,21 @@ void type_keyword(uint16_t type) {
     scanner.type_length_context = true;
 }
 
-// REAL*8 is the one length that changes the type; every arithmetic length
-// is nonstandard.
+// REAL*8 is the one length that changes the type, and under -dcomplex
+// COMPLEX*16; every arithmetic length is nonstandard.
 void arithmetic_length(const Token &length) {
     if (specs.decl_type == type_real && length.value.integer == 8) specs.decl_type = type_dble;
+    if (specs.decl_type == type_cplx && length.value.integer == 16 && settings.dcomplex) specs.decl_type = type_dcpx;
     if (settings.f77) report_message(MessageId::nonstandard_syntax, length.line, length.col);
+}
+
+void double_precision_keyword(const Token &word) {
+    if (!(word.subclass & double_complex_mark)) {
+        specs.decl_type = type_dble;
+        return;
+    }
+    specs.decl_type = type_dcpx;
+    if (settings.f77) report_message(MessageId::nonstandard_syntax, word.line, word.col);
 }
 
 // The letter ranges have taken effect already; a conflict is only reported.

@@ -22,6 +22,9 @@ inline TypeCode decl_type() { return static_cast<TypeCode>(specs.decl_type); }
 void type_keyword(uint16_t type);
 // The length after INTEGER, REAL, COMPLEX or LOGICAL and '*'.
 void arithmetic_length(const Token &length);
+// DOUBLE PRECISION, or DOUBLE COMPLEX when the scanner marked the second
+// word, which it does only under -dcomplex.
+void double_precision_keyword(const Token &word);
 
 // The end of an IMPLICIT statement with letter ranges, and of one with a
 // single name after the keyword (IMPLICIT NONE).

@@ -54,7 +54,7 @@ void report_at(const LabelReference &r, MessageId id, std::initializer_list<cons
     if (r.seq == structure.seq)
         report_message(id, r.line, r.col, details);
     else
-        report_message_at(id, r.file, r.in_include, r.line, r.col, details);
+        report_late_message(id, r.file, r.in_include, r.line, r.col, details);
 }
 
 void touch(uint32_t value) {
@@ -472,12 +472,12 @@ void finish_structure_module() {
         if (b.doubtful) continue;
         // A loop whose terminal label is missing is reported by the label.
         if (b.label != 0 && (!is_label_value(b.label) || label_table[b.label].kind == LabelKind::none)) continue;
-        report_message_at(MessageId::block_not_closed, b.file, b.in_include, b.line, b.col, {block_name(b)});
+        report_late_message(MessageId::block_not_closed, b.file, b.in_include, b.line, b.col, {block_name(b)});
     }
     for (const LabelReference &r : structure.refs) {
         if (r.resolved) continue;
         std::string label = number(r.label);
-        report_message_at(MessageId::label_not_defined, r.file, r.in_include, r.line, r.col, {label.c_str()});
+        report_late_message(MessageId::label_not_defined, r.file, r.in_include, r.line, r.col, {label.c_str()});
     }
 }
 

@@ -40,7 +40,7 @@ void write_symbol_line(const GlobalSymbol &g, FILE *stream, RecordForm form) {
 
 void write_argument(const ArgListElement &a, uint32_t position, FILE *stream) {
     // Only data arguments carry a shape worth comparing.
-    bool shaped = a.storage_class == class_variable && a.type <= type_holl;
+    bool shaped = a.storage_class == class_variable && (a.type <= type_holl || a.type == type_dcpx);
     int dims = shaped ? n16(dimension_count(a.dims_size)) : 0;
     int size = shaped ? n16(element_count(a.dims_size)) : 0;
     std::fprintf(stream, " arg %d class %d type %d dims %d size %d", n16(position), n16(a.storage_class), n16(a.type),

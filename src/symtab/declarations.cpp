@@ -35,6 +35,8 @@ void declare_type(const Token &name, TypeCode type) {
     if (has_flag(*e, sym::intrinsic) && e->intrinsic != nullptr) {
         unsigned r = e->intrinsic->result_type;
         bool accepted = r == type_genr ? (e->intrinsic->arg_types >> type) & 1 : type == r;
+        // A function that takes double complex may be declared with the type it then gives.
+        if (type == type_dcpx && e->intrinsic->dcomplex_result == type_dcpx) accepted = true;
         if (!accepted) {
             report_message(MessageId::invalid_type_for_intrinsic, name.line, name.col, {type_names[type], e->name});
         }
@@ -177,6 +179,7 @@ void declare_intrinsic(const Token &name) {
     }
     e->flags |= sym::intrinsic | sym::declared_external;
     e->intrinsic = row;
+    note_extension_intrinsic(*row, name);
 }
 
 void declare_dummy_argument(const Token &name) { local_entry_or_new(name)->flags |= sym::argument; }

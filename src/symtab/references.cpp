@@ -133,6 +133,7 @@ void reference_function(const Token &name, Token *list) {
         if (const IntrinsicFunction *row = find_intrinsic(e->name)) {
             e->flags |= sym::intrinsic;
             e->intrinsic = row;
+            note_extension_intrinsic(*row, name);
         }
     }
     if (has_flag(*e, sym::intrinsic)) {
@@ -157,6 +158,16 @@ void call_subroutine(const Token &name, const Token *list) {
     } else {
         make_procedure(*e);
         if (e->type == type_undf) e->type = type_subr;
+    }
+    // The intrinsic subroutine MVBITS is known to CALL without an INTRINSIC
+    // statement; Fortran 77 has no intrinsic subroutine.
+    if (settings.dcomplex && !(e->flags & (sym::external | sym::intrinsic | sym::argument))) {
+        const IntrinsicFunction *row = find_intrinsic(e->name);
+        if (row != nullptr && row->result_type == type_subr) {
+            e->flags |= sym::intrinsic;
+            e->intrinsic = row;
+            note_extension_intrinsic(*row, name);
+        }
     }
     if (has_flag(*e, sym::intrinsic)) {
         if (e->intrinsic != nullptr) check_intrinsic_args(list, *e->intrinsic, name);

@@ -19,8 +19,15 @@ enum TypeCode : uint8_t {
     type_prog = 11,
     type_data = 12,
     type_labl = 13,
+    // DOUBLE COMPLEX and COMPLEX*16, under -dcomplex only. It takes a code
+    // past the others so that every code written before it keeps its number.
+    type_dcpx = 14,
 };
-constexpr unsigned type_code_count = 14;
+constexpr unsigned type_code_count = 15;
+
+// The codes an operand may have in arithmetic: undf to holl, and dcpx.
+// Tested in that order, so that the codes of Fortran 77 cost one comparison.
+constexpr bool is_computational(unsigned type) { return type <= type_holl || type == type_dcpx; }
 
 enum StorageClass : uint8_t {
     class_variable = 0,
@@ -41,7 +48,7 @@ static_assert(label_class == 77);
 
 inline constexpr const char *type_names[type_code_count] = {
     "undf", "intg", "real", "dble", "cplx", "logl", "char",
-    "holl", "genr", "subr", "comm", "prog", "data", "labl",
+    "holl", "genr", "subr", "comm", "prog", "data", "labl", "dcpx",
 };
 
 // The low four bits of a packed class can reach 15; codes past the table

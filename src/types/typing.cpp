@@ -12,8 +12,27 @@
 #include <cstdio>
 #include <cstring>
 
+namespace {
+
+using Table8 = int8_t[8][8];
+
+// One of the tables below for all type codes: the rows and columns of
+// undf to holl as written, those of dcpx from the given row and column
+// (indexed by undf to holl, then dcpx itself), and 0 everywhere else.
+constexpr TypeTable widen(const Table8 &base, const int8_t (&dcpx_row)[9], const int8_t (&dcpx_column)[9]) {
+    TypeTable t{};
+    for (int l = 0; l < 8; l++)
+        for (int r = 0; r < 8; r++) t[l][r] = base[l][r];
+    for (int k = 0; k < 8; k++) {
+        t[type_dcpx][k] = dcpx_row[k];
+        t[k][type_dcpx] = dcpx_column[k];
+    }
+    t[type_dcpx][type_dcpx] = dcpx_row[8];
+    return t;
+}
+
 // Operators + - * / ** (rows: left operand type, columns: right).
-const int8_t arith_table[8][8] = {
+constexpr Table8 arith_base = {
     {0, 0, 0, 0, 0, 0, 0, 0},
     {0, 1, 2, 3, 4, 0, 0, 0},
     {0, 2, 2, 3, 4, 0, 0, 0},
@@ -23,9 +42,11 @@ const int8_t arith_table[8][8] = {
     {0, 0, 0, 0, 0, 0, 0, 0},
     {0, 0, 0, 0, 0, 0, 0, 0},
 };
+// Double complex with any number is double complex, either way round.
+constexpr int8_t arith_dcpx[9] = {0, 14, 14, 14, 14, 0, 0, 0, 14};
 
 // Relational operators.
-const int8_t relational_table[8][8] = {
+constexpr Table8 relational_base = {
     {0, 0, 0, 0, 0, 0, 0, 0},
     {0, 5, 5, 5, 5, 0, 0, -5},
     {0, 5, 5, 5, 5, 0, 0, 0},
@@ -35,9 +56,11 @@ const int8_t relational_table[8][8] = {
     {0, 0, 0, 0, 0, 0, 5, 0},
     {0, -5, 0, 0, 0, -5, 0, -5},
 };
+// Compared with any number, as complex is with the numbers it mixes with.
+constexpr int8_t relational_dcpx[9] = {0, 5, 5, 5, 5, 0, 0, 0, 5};
 
 // Assignment: the type the value takes (rows: the target's type).
-const int8_t assignment_table[8][8] = {
+constexpr Table8 assignment_base = {
     {0, 0, 0, 0, 0, 0, 0, 0},
     {0, 1, 1, 1, 1, 0, 0, -1},
     {0, 2, 2, 2, 2, 0, 0, 0},
@@ -47,12 +70,24 @@ const int8_t assignment_table[8][8] = {
     {0, 0, 0, 0, 0, 0, 6, 0},
     {0, 0, 0, 0, 0, 0, 0, 0},
 };
+// A double complex target takes any number; a number target takes a
+// double complex value in its own type, which the code order makes a
+// truncation.
+constexpr int8_t assignment_dcpx_row[9] = {0, 14, 14, 14, 14, 0, 0, 0, 14};
+constexpr int8_t assignment_dcpx_column[9] = {0, 1, 2, 3, 4, 0, 0, 0, 14};
 
+}  // namespace
+
+constinit const TypeTable arith_table = widen(arith_base, arith_dcpx, arith_dcpx);
+constinit const TypeTable relational_table = widen(relational_base, relational_dcpx, relational_dcpx);
+constinit const TypeTable assignment_table = widen(assignment_base, assignment_dcpx_row, assignment_dcpx_column);
 namespace {
 
 int type_of(const Token &t) { return t.tclass & 0xF; }
 
-bool is_real_kind(int type) { return type == type_real || type == type_dble || type == type_cplx; }
+bool is_real_kind(int type) {
+    return type == type_real || type == type_dble || type == type_cplx || type == type_dcpx;
+}
 
 // 16-bit two's complement of any wider result.
 int16_t wrap16(int32_t v) { return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(v) & 0xFFFF)); }
@@ -90,11 +125,17 @@ void function_result_type(const Token &name, const Token *list, Token &result) {
     const LocalSymbol *e = local_entry(token_slot(name));
     int t = type_undf;
     if (e != nullptr && has_flag(*e, sym::intrinsic) && e->intrinsic != nullptr) {
-        t = e->intrinsic->result_type;
-        if (t == type_genr) {
+        const IntrinsicFunction &row = *e->intrinsic;
+        t = row.result_type;
+        if (t == type_genr || row.dcomplex_result != type_undf) {
             const Token *first = list != nullptr ? linked_token(list->link) : nullptr;
-            t = first != nullptr ? type_of(*first) : type_undf;
-            if (t == type_cplx && std::strcmp(e->name, "ABS") == 0) t = type_real;
+            int arg = first != nullptr ? type_of(*first) : type_undf;
+            if (arg == type_dcpx && row.dcomplex_result != type_undf) {
+                t = row.dcomplex_result;
+            } else if (t == type_genr) {
+                t = arg;
+                if (t == type_cplx && std::strcmp(e->name, "ABS") == 0) t = type_real;
+            }
         }
     } else if (e != nullptr) {
         t = symbol_type(*e);
@@ -139,9 +180,9 @@ int16_t fold_integer(int op, int16_t l, int16_t r) {
 void binary_expr_type(const Token &left, const Token &op, const Token &right, Token &result) {
     int lt = type_of(left), rt = type_of(right);
     int d = 0;
-    if (lt > 7) {
+    if (!is_computational(lt)) {
         report_message(MessageId::noncomputational_primary, left.line, left.col);
-    } else if (rt > 7) {
+    } else if (!is_computational(rt)) {
         report_message(MessageId::noncomputational_primary, right.line, right.col);
     } else {
         int g;
@@ -183,7 +224,7 @@ void binary_expr_type(const Token &left, const Token &op, const Token &right, To
     if (d == type_intg && (op.tclass == '/' || quotient_in)) result.subclass |= int_quotient;
     if (quotient_in) {
         int e = d;
-        if (d == type_logl && lt <= 7 && rt <= 7) e = arith_table[lt][rt];
+        if (d == type_logl && is_computational(lt) && is_computational(rt)) e = arith_table[lt][rt];
         if (op.tclass == tok_power && (r.subclass & int_quotient)) {
             report_message(MessageId::integer_quotient_in_exponent, op.line, op.col);
             if (!(l.subclass & int_quotient)) result.subclass &= static_cast<uint16_t>(~int_quotient);
@@ -203,7 +244,7 @@ void binary_expr_type(const Token &left, const Token &op, const Token &right, To
 void unary_expr_type(const Token &op, const Token &operand, Token &result) {
     int t = type_of(operand);
     int e = 0;
-    if (t > 7) {
+    if (!is_computational(t)) {
         report_message(MessageId::noncomputational_primary, operand.line, operand.col);
     } else {
         switch (op.tclass) {
@@ -244,9 +285,9 @@ void unary_expr_type(const Token &op, const Token &operand, Token &result) {
 void assignment_type(const Token &left, const Token &eq, const Token &right) {
     int lt = type_of(left), rt = type_of(right);
     int b = 0;
-    if (lt > 7) {
+    if (!is_computational(lt)) {
         report_message(MessageId::noncomputational_primary, left.line, left.col);
-    } else if (rt > 7) {
+    } else if (!is_computational(rt)) {
         report_message(MessageId::noncomputational_primary, right.line, right.col);
     } else {
         b = assignment_table[lt][rt];

@@ -2,14 +2,20 @@
 // result, the type checks of operators and assignments, and the folding of
 // integer constant expressions.
 #pragma once
+#include <array>
 #include <cstdint>
 #include "lexer/token.h"
+#include "symtab/type_codes.h"
 
 // Entries > 0 are result types, 0 an illegal combination, < 0 a
-// nonstandard one whose type is the absolute value.
-extern const int8_t arith_table[8][8];
-extern const int8_t relational_table[8][8];
-extern const int8_t assignment_table[8][8];
+// nonstandard one whose type is the absolute value. Indexed by any 4-bit
+// type code: the noncomputational codes are never looked up, and only
+// -dcomplex gives an operand the code dcpx.
+constexpr unsigned type_table_size = 16;
+using TypeTable = std::array<std::array<int8_t, type_table_size>, type_table_size>;
+extern const TypeTable arith_table;
+extern const TypeTable relational_table;
+extern const TypeTable assignment_table;
 
 void primary_type(const Token &name, Token &result);
 void function_result_type(const Token &name, const Token *list, Token &result);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <set>
+#include <span>
 #include <string>
 
 #include "context/run_state.h"
@@ -25,7 +26,7 @@ const IntrinsicFunction &row_of(const char *name) {
 
 TEST(IntrinsicTable, ShapeAndRows) {
     std::set<std::string> names;
-    for (const IntrinsicFunction &row : intrinsic_table) {
+    for (const IntrinsicFunction &row : std::span(intrinsic_table, intrinsic_count)) {
         names.insert(row.name);
         EXPECT_TRUE(row.arg_count == 1 || row.arg_count == 2 || row.arg_count == args_one_or_two ||
                     row.arg_count == args_two_or_more)
@@ -75,7 +76,8 @@ TEST(IntrinsicIndex, FindsEveryNameAndNothingElse) {
         if (s != intrinsic_slot_empty) rows.insert(s);
     EXPECT_EQ(rows.size(), intrinsic_count);
     EXPECT_EQ(*rows.rbegin(), intrinsic_count - 1);
-    for (const IntrinsicFunction &row : intrinsic_table) EXPECT_EQ(find_intrinsic(row.name), &row) << row.name;
+    for (const IntrinsicFunction &row : std::span(intrinsic_table, intrinsic_count))
+        EXPECT_EQ(find_intrinsic(row.name), &row) << row.name;
 
     // INT: 0x494E5400 mod 261 = 235. DLOG's home 123 holds ISIGN, so DLOG
     // moves on to 124, and DCOSH, whose home that is, to 125.
@@ -179,6 +181,78 @@ TEST(IntrinsicArgs, CountsAndTypes) {
         std::string text = report.take();
         EXPECT_EQ(text, c.report) << c.name << " with " << c.args.size();
         EXPECT_EQ(run.error_count, count_errors(text)) << c.name;
+    }
+}
+
+// The double complex and bit rows: found only under -dcomplex, through an
+// index of their own that leaves the Fortran 77 one as it was; the generic
+// functions that take double complex take it only then.
+TEST(IntrinsicExtension, KnownOnlyUnderTheSwitch) {
+    ReportCapture report;
+    EXPECT_EQ(init_intrinsic_hash(), 9u);
+    const char *names[] = {"DCMPLX", "DCONJG", "DIMAG", "DREAL", "ZABS", "CDABS", "ZSQRT", "CDSQRT", "ZEXP",
+                           "CDEXP", "ZLOG", "CDLOG", "ZSIN", "CDSIN", "ZCOS", "CDCOS", "IAND", "IOR", "IEOR",
+                           "NOT", "ISHFT", "ISHFTC", "IBITS", "BTEST", "IBSET", "IBCLR", "MVBITS"};
+    static_assert(std::size(names) == extension_intrinsic_count);
+    for (unsigned i = 0; i < extension_intrinsic_count; i++) {
+        const IntrinsicFunction &row = intrinsic_table[intrinsic_count + i];
+        EXPECT_STREQ(row.name, names[i]);
+        EXPECT_TRUE(is_extension_intrinsic(row));
+        settings.dcomplex = 0;
+        EXPECT_EQ(find_intrinsic(row.name), nullptr) << row.name;
+        settings.dcomplex = 1;
+        EXPECT_EQ(find_intrinsic(row.name), &row) << row.name;
+    }
+    EXPECT_FALSE(is_extension_intrinsic(row_of("LLT")));
+    EXPECT_EQ(find_intrinsic("ZTAN"), nullptr);
+    EXPECT_EQ(find_intrinsic("SQRT"), &intrinsic_table[46]);
+}
+
+TEST(IntrinsicExtension, CountsAndTypes) {
+    constexpr int16_t Z = type_dcpx;
+    struct Case {
+        const char *name;
+        std::initializer_list<Token> args;   // in written order
+        const char *report;
+    } cases[] = {
+        {"DCONJG", {arg(Z, 16)}, ""},
+        {"DCONJG", {arg(C, 16)}, "\nError near line 3 col 16: illegal argument data type for intrinsic function"},
+        {"DIMAG", {arg(Z, 16), arg(Z, 19)},
+         "\nError near line 3 col 16: intrinsic function used with wrong number of arguments:  DIMAG"},
+        {"DCMPLX", {arg(D, 16), arg(D, 19)}, ""},
+        {"DCMPLX", {arg(Z, 16)}, ""},
+        {"DCMPLX", {arg(D, 16), arg(D, 19), arg(D, 22)},
+         "\nError near line 3 col 16: intrinsic function used with wrong number of arguments:  DCMPLX"},
+        {"DCMPLX", {arg(L, 16)}, "\nError near line 3 col 16: illegal argument data type for intrinsic function"},
+        {"CDSQRT", {arg(D, 16)}, "\nError near line 3 col 16: illegal argument data type for intrinsic function"},
+        // The generic functions of Fortran 77 that take double complex.
+        {"SQRT", {arg(Z, 16)}, ""},
+        {"ABS", {arg(Z, 16)}, ""},
+        {"CMPLX", {arg(Z, 16)}, ""},
+        {"AIMAG", {arg(Z, 16)}, ""},
+        {"INT", {arg(Z, 16)}, "\nError near line 3 col 16: illegal argument data type for intrinsic function"},
+        {"TAN", {arg(Z, 16)}, "\nError near line 3 col 16: illegal argument data type for intrinsic function"},
+        {"IAND", {arg(I, 16), arg(I, 19)}, ""},
+        {"IAND", {arg(I, 16)}, "\nError near line 3 col 16: intrinsic function used with wrong number of arguments:  IAND"},
+        {"IOR", {arg(R, 16), arg(I, 19)},
+         "\nError near line 3 col 16: illegal argument data type for intrinsic function"
+         "\nError near line 3 col 16: intrinsic function argument data types differ"},
+        {"NOT", {arg(L, 16)}, "\nError near line 3 col 16: illegal argument data type for intrinsic function"},
+        {"ISHFTC", {arg(I, 16), arg(I, 19), arg(I, 22)}, ""},
+        {"IBITS", {arg(I, 16), arg(I, 19)},
+         "\nError near line 3 col 16: intrinsic function used with wrong number of arguments:  IBITS"},
+        {"BTEST", {arg(I, 16), arg(I, 19)}, ""},
+        {"MVBITS", {arg(I, 16), arg(I, 19), arg(I, 22), arg(I, 25), arg(I, 28)}, ""},
+        {"MVBITS", {arg(I, 16), arg(I, 19), arg(I, 22), arg(I, 25)},
+         "\nError near line 3 col 16: intrinsic function used with wrong number of arguments:  MVBITS"},
+    };
+    for (const Case &c : cases) {
+        ReportCapture report;
+        settings.dcomplex = 1;
+        const IntrinsicFunction &row = row_of(c.name);
+        Token list = arg_list(c.args);
+        check_intrinsic_args(&list, row, function_name(c.name, 11));
+        EXPECT_EQ(report.take(), c.report) << c.name << " with " << c.args.size();
     }
 }
 

@@ -662,7 +662,7 @@ TEST_F(ProjectFileTest, ReadingErrorsEndTheRunWithTheLineNumber) {
         {valid_with(3, " entry SUB class 1 type 9 flags 0 0 0 0 0 0 0 -"), 3},
         {valid_with(3, " external SUB class 1 type 9 flags 0 0 0 0 0 0 0 0"), 3},
         {valid_with(3, " entry SUB class 5 type 9 flags 0 0 0 0 0 0 0 0"), 3},
-        {valid_with(3, " entry SUB class 1 type 14 flags 0 0 0 0 0 0 0 0"), 3},
+        {valid_with(3, " entry SUB class 1 type 15 flags 0 0 0 0 0 0 0 0"), 3},   // dcpx, 14, is the last type
         {valid_with(4, " call"), 4},                                   // wrong kind word in the entries part
         {valid_with(4, " defnx"), 4},
         {valid_with(5, " module SUB file t.f line 65536 class 1 type 9 flags 1 0 0 0"), 5},

@@ -44,6 +44,33 @@ TEST(TypeTables, RelationalAndAssignmentMarkNonstandardCombinations) {
     EXPECT_EQ(assignment_table[type_holl][type_holl], 0);
 }
 
+// Double complex mixes with every number, both ways round; no other type
+// and no noncomputational code has an entry.
+TEST(TypeTables, DoubleComplexRowsAndColumns) {
+    for (TypeCode t : {type_intg, type_real, type_dble, type_cplx, type_dcpx}) {
+        EXPECT_EQ(arith_table[type_dcpx][t], type_dcpx) << t;
+        EXPECT_EQ(arith_table[t][type_dcpx], type_dcpx) << t;
+        EXPECT_EQ(relational_table[type_dcpx][t], type_logl) << t;
+        EXPECT_EQ(relational_table[t][type_dcpx], type_logl) << t;
+        EXPECT_EQ(assignment_table[type_dcpx][t], type_dcpx) << t;
+        // The target's type, shorter than dcpx: a truncation unless it is dcpx.
+        EXPECT_EQ(assignment_table[t][type_dcpx], t) << t;
+    }
+    for (TypeCode t : {type_undf, type_logl, type_char, type_holl, type_genr, type_subr, type_labl}) {
+        EXPECT_EQ(arith_table[type_dcpx][t], 0) << t;
+        EXPECT_EQ(arith_table[t][type_dcpx], 0) << t;
+        EXPECT_EQ(relational_table[t][type_dcpx], 0) << t;
+        EXPECT_EQ(assignment_table[type_dcpx][t], 0) << t;
+        EXPECT_EQ(assignment_table[t][type_dcpx], 0) << t;
+    }
+    EXPECT_TRUE(is_computational(type_dcpx));
+    EXPECT_TRUE(is_computational(type_holl));
+    EXPECT_FALSE(is_computational(type_genr));
+    EXPECT_FALSE(is_computational(15));
+    EXPECT_STREQ(type_name(type_dcpx), "dcpx");
+    EXPECT_STREQ(type_name(15), "undf");
+}
+
 TEST(Folding, IntegerPowerWrapsAndTruncates) {
     struct Case {
         int16_t base, exponent, result;

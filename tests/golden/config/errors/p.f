@@ -1,0 +1,3 @@
+      PROGRAM P
+      PRINT *, 1
+      END

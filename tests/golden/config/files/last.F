@@ -1,0 +1,6 @@
+      SUBROUTINE LAST
+#ifdef WIDE
+      W = 'wide'
+#endif
+      PRINT *, 1
+      END

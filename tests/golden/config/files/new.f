@@ -1,0 +1,4 @@
+      SUBROUTINE NEW
+      Y = 2.0 ! set
+      PRINT *, Y
+      END

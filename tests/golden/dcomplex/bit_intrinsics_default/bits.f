@@ -1,0 +1,1 @@
+../bit_intrinsics/bits.f

@@ -1,0 +1,1 @@
+../common_blocks/commons.f

@@ -1,0 +1,23 @@
+      SUBROUTINE DECLS(X, Y, V, W)
+      IMPLICIT DOUBLE COMPLEX (A-B), COMPLEX*8 (C)
+      COMPLEX*16 X
+      DOUBLE PRECISION X
+      DOUBLE COMPLEX Y
+      COMPLEX*16 Y
+      COMPLEX*8 V
+      COMPLEX*32 W
+      COMPLEX*16 ZP, ZD(2), ZS, ZF
+      PARAMETER (ZP = (1.5D0, -2.0D0))
+      INTRINSIC SQRT, DCONJG, CONJG, DIMAG
+      DOUBLE COMPLEX SQRT, DCONJG
+      COMPLEX*16 CONJG, DIMAG
+      DATA ZD / (1.0D0, 0.0D0), (0.0, 1.0) /
+      ZF(ZS) = ZS * ZP + DCONJG(ZS)
+      READ (5, 100) ZS, ZD
+  100 FORMAT (4D25.16)
+      A1 = ZF(ZS) + ZF(V) + ZF(X)
+      B1 = A1 * C1 + SQRT(A1)
+      C1 = B1
+      V = W + X
+      WRITE (6, 100) A1, B1, C1, ZD(1) / ZD(2)
+      END

@@ -1,0 +1,1 @@
+../declarations/decls.f

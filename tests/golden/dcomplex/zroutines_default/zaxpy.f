@@ -1,0 +1,1 @@
+../zroutines/zaxpy.f

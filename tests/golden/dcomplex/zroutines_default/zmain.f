@@ -1,0 +1,1 @@
+../zroutines/zmain.f

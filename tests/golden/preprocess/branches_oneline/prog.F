@@ -1,0 +1,1 @@
+../branches/prog.F

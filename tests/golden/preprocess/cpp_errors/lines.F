@@ -1,0 +1,5 @@
+      PROGRAM L
+      X = 1.0
+#line 40 "other.F"
+      Y = X +
+      END

@@ -1,0 +1,4 @@
+      PROGRAM M
+#include "nowhere.h"
+      X = 1.0
+      END

@@ -1,0 +1,4 @@
+      PROGRAM Q
+#include "stray.h"
+      PRINT *, 1
+      END

@@ -1,0 +1,2 @@
+C     an #endif of no #if
+#endif

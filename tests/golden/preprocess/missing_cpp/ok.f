@@ -1,0 +1,4 @@
+      PROGRAM OK
+      X = 1.0
+      PRINT *, X
+      END

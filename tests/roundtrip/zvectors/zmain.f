@@ -1,0 +1,1 @@
+../../golden/dcomplex/zroutines/zmain.f
