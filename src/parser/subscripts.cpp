@@ -80,20 +80,29 @@ namespace {
 
 bool fold_exact(int op, int64_t l, int64_t r, int64_t &v) {
     switch (op) {
-    case '+': v = l + r; break;
-    case '-': v = l - r; break;
-    case '*': v = l * r; break;
+    case '+':
+        if (__builtin_add_overflow(l, r, &v)) return false;
+        break;
+    case '-':
+        if (__builtin_sub_overflow(l, r, &v)) return false;
+        break;
+    case '*':
+        if (__builtin_mul_overflow(l, r, &v)) return false;
+        break;
     case '/':
         if (r == 0) return false;
         v = l / r;
         break;
     case tok_power:
         if (r < 0) return false;
-        v = 1;
-        for (int64_t k = 0; k < r; k++) {
-            v *= l;
-            if (v > value_limit || v < -value_limit) return false;
+        // Only a base of 0, 1 or -1 keeps a high power within the limit.
+        if (l >= -1 && l <= 1) {
+            v = r == 0 ? 1 : (l == -1 && r % 2 == 1) ? -1 : l == -1 ? 1 : l;
+            break;
         }
+        v = 1;
+        for (int64_t k = 0; k < r; k++)
+            if (__builtin_mul_overflow(v, l, &v) || v > value_limit || v < -value_limit) return false;
         break;
     default: return false;
     }
