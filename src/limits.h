@@ -38,6 +38,9 @@
 #ifndef LINTARO_MAX_LINE
 #define LINTARO_MAX_LINE 132
 #endif
+#ifndef LINTARO_MAX_BLOCK_DEPTH
+#define LINTARO_MAX_BLOCK_DEPTH 100
+#endif
 
 constexpr unsigned max_local_symbols = LINTARO_MAX_LOCAL_SYMBOLS;
 constexpr unsigned max_global_symbols = LINTARO_MAX_GLOBAL_SYMBOLS;
@@ -49,12 +52,15 @@ constexpr unsigned include_depth_max = LINTARO_INCLUDE_DEPTH;
 constexpr unsigned keyword_slots = LINTARO_KEYWORD_SLOTS;
 constexpr unsigned intrinsic_slots = LINTARO_INTRINSIC_SLOTS;
 constexpr unsigned max_line_length = LINTARO_MAX_LINE;
+// Block IFs and DO loops followed one inside another by the structure checks.
+constexpr unsigned max_block_depth = LINTARO_MAX_BLOCK_DEPTH;
 
 // A hash slot travels in the 16-bit value of an identifier token.
 static_assert(hash_slots >= 1 && hash_slots <= 32767, "hash slots must fit a 16-bit token value");
 static_assert(max_line_length >= 72 && max_line_length <= 250, "line length must fit the column byte");
 static_assert(keyword_slots >= 53, "keyword hash table too small");
 static_assert(parser_depth >= 10 && parser_depth <= 10000, "parser depth out of range");
+static_assert(max_block_depth >= 1 && max_block_depth <= 100000, "block depth out of range");
 static_assert(include_depth_max >= 1 && include_depth_max <= 1000, "include depth out of range");
 // The language server: the largest message body it takes, and how far it
 // looks for the files of a workspace (files kept, directory entries seen).

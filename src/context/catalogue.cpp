@@ -15,6 +15,7 @@ const MessageGroupRow message_groups[] = {
     {MessageGroup::intrinsics, 'I', "intrinsic functions and I/O control lists"},
     {MessageGroup::files, 'F', "files and the run"},
     {MessageGroup::limits, 'L', "limits of the checker"},
+    {MessageGroup::structure, 'B', "labels, block structure and constant bounds"},
 };
 const size_t message_group_count = sizeof message_groups / sizeof message_groups[0];
 
@@ -250,6 +251,41 @@ constexpr CatalogueRow catalogue[] = {
     {parser_stack_overflow, "L001", E, limits, "yacc stack overflow", "a statement nested deeper than the parser holds"},
     {includes_nested_too_deep, "L002", E, limits, "Oops! include files nested too deep",
      "INCLUDE files nested deeper than the checker holds"},
+
+    {label_not_defined, "B001", E, structure, "label %s not defined",
+     "a statement refers to a label no statement of the module has; detail: the label"},
+    {label_defined_twice, "B002", E, structure, "label %s already defined at line %s",
+     "two statements of one module carry the same label; details: the label and the first line"},
+    {label_not_executable, "B003", E, structure, "label %s is not on an executable statement",
+     "a jump or a DO names the label of a FORMAT or specification statement; detail: the label"},
+    {label_not_format, "B004", E, structure, "label %s is not on a FORMAT statement",
+     "an I/O statement names the label of another statement as its format; detail: the label"},
+    {label_never_referenced, "B005", W, structure, "Labels defined but never referenced in module %s:",
+     "labels that no statement refers to; detail: the module"},
+    {closer_without_opener, "B006", E, structure, "%s without a matching %s",
+     "END IF, ELSE IF, ELSE or END DO outside the block it closes; details: the statement and the block"},
+    {block_not_closed, "B007", E, structure, "%s not closed before END",
+     "a block IF or DO loop still open at the END of the module; detail: the block"},
+    {block_closed_out_of_order, "B008", E, structure, "%s ends the %s of line %s inside the %s of line %s",
+     "a block ends while a block opened inside it is still open; details: the closer and the two blocks"},
+    {do_terminal_before_do, "B009", E, structure, "terminal statement %s of the DO loop comes before it",
+     "a DO names the label of a statement above it as its terminal; detail: the label"},
+    {jump_into_block, "B010", W, structure, "jump to label %s into the %s of line %s",
+     "a jump from outside a DO loop or IF block to a label inside it; details: the label and the block"},
+    {forbidden_do_terminal, "B011", W, structure, "DO loop of line %s may not end on %s",
+     "a DO loop's terminal statement is one the standard does not allow there; details: the loop and the statement"},
+    {blocks_nested_too_deep, "B012", E, structure, "blocks nested more than %s deep",
+     "block IFs and DO loops nested deeper than the checker follows; detail: the limit"},
+    {else_after_else, "B013", E, structure, "%s after the ELSE of the block IF of line %s",
+     "ELSE IF or ELSE after the ELSE of its block IF; details: the statement and the block"},
+    {subscript_out_of_bounds, "B014", W, structure, "subscript %s of %s out of bounds %s",
+     "a constant subscript outside the constant bounds of its dimension; details: value, array, bounds"},
+    {loop_subscript_out_of_bounds, "B015", W, structure,
+     "subscript of %s reaches %s in the DO loop of line %s, out of bounds %s",
+     "a subscript I, I + c or I - c outside its bounds for some value of a DO loop over I; "
+     "details: array, value, loop, bounds"},
+    {substring_out_of_bounds, "B016", W, structure, "substring bound %s of %s out of 1:%s",
+     "a constant substring bound outside the constant length of a character variable; details: value, name, length"},
 };
 
 const size_t catalogue_size = std::size(catalogue);

@@ -27,6 +27,7 @@ enum class MessageGroup : uint8_t {
     intrinsics,   // I: intrinsic functions and I/O control lists
     files,        // F: files that cannot be opened, read or written
     limits,       // L: capacities of the checker
+    structure,    // B: labels, block structure and constant bounds
 };
 
 // The severity as the machine formats and the catalogue's document name it.
@@ -163,6 +164,23 @@ enum class MessageId : uint16_t {
     // L: limits
     parser_stack_overflow,
     includes_nested_too_deep,
+    // B: labels, blocks and bounds
+    label_not_defined,
+    label_defined_twice,
+    label_not_executable,
+    label_not_format,
+    label_never_referenced,
+    closer_without_opener,
+    block_not_closed,
+    block_closed_out_of_order,
+    do_terminal_before_do,
+    jump_into_block,
+    forbidden_do_terminal,
+    blocks_nested_too_deep,
+    else_after_else,
+    subscript_out_of_bounds,
+    loop_subscript_out_of_bounds,
+    substring_out_of_bounds,
     count
 };
 

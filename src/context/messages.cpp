@@ -33,8 +33,9 @@ void print_one_line_finding(const Finding &f) {
 }
 
 // The classic form: a caret under the column when the line is listed, then
-// "KIND near line N col C[ file F]: TEXT".
-void print_classic_finding(const Finding &f) {
+// "KIND near line N col C[ file F]: TEXT". A full listing has always moved
+// on past a late finding's line, so that the caret would point into another.
+void print_classic_finding(const Finding &f, bool late) {
     FILE *out = run.list_file;
     const char *kind = f.row->severity == Severity::error ? "Error" : "Warning";
     const uint16_t line = static_cast<uint16_t>(f.line);
@@ -42,7 +43,7 @@ void print_classic_finding(const Finding &f) {
         source_hooks.list_up_to(line);
         std::fprintf(out, "\n%s near line %u", kind, f.line);
     } else {
-        if (source_hooks.list_up_to(line)) {
+        if (source_hooks.list_up_to(line) && !(late && settings.list)) {
             std::fprintf(out, "\n%8s", "");
             for (int c = 1; c < f.col; c++) std::fputc(' ', out);
             std::fputc('^', out);
@@ -105,19 +106,19 @@ std::string format_text(const char *format, ...) {
     return text;
 }
 
-void emit_finding(const Finding &f) {
+namespace {
+
+void emit_finding_from(const Finding &f, bool late) {
     if (machine_messages() && finding_renderer.render != nullptr)
         finding_renderer.render(f);
     else if (one_line_messages())
         print_one_line_finding(f);
     else
-        print_classic_finding(f);
+        print_classic_finding(f, late);
 }
 
-namespace {
-
 void report_at(MessageId id, const char *file, bool in_include, unsigned line, int col,
-               std::initializer_list<const char *> details) {
+               std::initializer_list<const char *> details, bool late = false) {
     const CatalogueRow &row = catalogue_row(id);
     if (!is_reported(id, file, line, current_module_name, details)) return;
     if (row.severity == Severity::error)
@@ -133,7 +134,7 @@ void report_at(MessageId id, const char *file, bool in_include, unsigned line, i
     f.module = current_module_name;
     f.text = compose_text(row, details);
     f.in_include = in_include;
-    emit_finding(f);
+    emit_finding_from(f, late);
 }
 
 }  // namespace
@@ -145,9 +146,17 @@ void report_message(MessageId id, uint16_t line, uint16_t col, std::initializer_
     report_at(id, file, include_depth > 0 || marked_include, line, whole_line ? -1 : col, details);
 }
 
+void emit_finding(const Finding &f) { emit_finding_from(f, false); }
+
 void report_message_at(MessageId id, const char *file, bool in_include, unsigned line,
                        std::initializer_list<const char *> details) {
     report_at(id, file, in_include, line, -1, details);
+}
+
+void report_late_message(MessageId id, const char *file, bool in_include, uint16_t line, uint16_t col,
+                         std::initializer_list<const char *> details) {
+    const bool whole_line = col == col_whole_statement || col == col_current_statement;
+    report_at(id, file != nullptr ? file : "", in_include, line, whole_line ? -1 : col, details, true);
 }
 
 void report_message_here(MessageId id, std::initializer_list<const char *> details) {

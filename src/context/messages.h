@@ -65,6 +65,11 @@ void report_message(MessageId id, uint16_t line, uint16_t col, std::initializer_
 // names when in_include is set; counted like the others.
 void report_message_at(MessageId id, const char *file, bool in_include, unsigned line,
                        std::initializer_list<const char *> details = {});
+// A message about an earlier place of the module that is known only later
+// (a label found defined or missing further on): in the file given, and in
+// the classic report with no caret once the listing has moved past it.
+void report_late_message(MessageId id, const char *file, bool in_include, uint16_t line, uint16_t col,
+                         std::initializer_list<const char *> details = {});
 // The same at the reader's current character.
 void report_message_here(MessageId id, std::initializer_list<const char *> details = {});
 // An INCLUDE file that cannot be opened, reported on standard error by the

@@ -78,6 +78,7 @@ constexpr SwitchRow switch_table[] = {
     {"dcomplex", &Settings::dcomplex, "double complex, bit intrinsics"},
     {"cpp", &Settings::cpp, "preprocess every file with cpp"},
     {"config", &Settings::config, "read settings from lintaro.toml"},
+    {"structure", &Settings::structure, "check labels, blocks, subscripts"},
     {"debug", &Settings::debug, "debug latest code"},
     {"global", &Settings::global, "debug global symtab info"},
     {"grammar", &Settings::grammar, "debug printout in parser"},

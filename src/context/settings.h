@@ -41,6 +41,7 @@ struct Settings {
     int16_t dcomplex = 0;      // double complex type, its intrinsics and the bit intrinsics
     int16_t cpp = 0;           // every file goes through the C preprocessor, not only .F, .fpp and .FPP
     int16_t config = 1;        // lintaro.toml is read; holds for the whole run
+    int16_t structure = 0;     // check labels, block structure and constant subscripts
     int16_t debug = 0;
     int16_t global = 0;
     int16_t grammar = 0;

@@ -35,6 +35,7 @@ static void skip_white() { skip_white_space(); }
 static void finish_integer(Token *token, double part) {
     token->tclass = tok_integer_const;
     token->value.integer = integer_part_value(part);
+    token->digits = part < 4294967295.0 ? (uint32_t)part : UINT32_MAX;
     if (settings.tokens) std::fprintf(run.list_file, "\nInteger const:\t\t%d", (int)token->value.integer);
 }
 

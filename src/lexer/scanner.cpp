@@ -76,6 +76,7 @@ static void trace(const char *format, const char *text) {
     }
     token->tclass = tok_label;
     token->subclass = (uint16_t)value;
+    token->digits = value;
     if (settings.tokens) std::fprintf(run.list_file, "\nLabel:\t\t\t%d", (int)value);
 }
 

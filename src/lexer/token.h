@@ -16,6 +16,9 @@ struct Token {
     uint16_t subclass;
     uint16_t line;
     uint8_t col;
+    // An integer constant or a statement label as written, up to 32 bits:
+    // the 16 bits of value or subclass cannot tell label 99999 from 34463.
+    uint32_t digits;
 };
 
 // Token codes. The grammar declares the same numbers with %token, and the

@@ -10,6 +10,7 @@
 #include "renderers/report_findings.h"
 #include "parser/modules.h"
 #include "parser/specifications.h"
+#include "parser/structure.h"
 #include "symtab/hashtable.h"
 #include "symtab/local_symbols.h"
 #include <algorithm>
@@ -383,6 +384,36 @@ void report_mixed_equivalence(std::vector<LocalSymbol *> &ring, const ModuleFact
     if (report_state.undeclared > 0) print_undeclared_footnote();
 }
 
+// Labels are listed as names are, in ascending order.
+void report_unreferenced_labels(const ModuleFacts &m) {
+    static std::vector<uint32_t> labels;
+    unreferenced_labels(labels);
+    std::erase_if(labels, [&m](uint32_t value) {
+        const LabelRecord &l = label_table[value];
+        std::string label = std::to_string(value);
+        return !is_reported(MessageId::label_never_referenced, l.file, l.line, m.name, {label.c_str()});
+    });
+    if (labels.empty()) return;
+    run.warning_count++;
+    run.findings += static_cast<uint32_t>(labels.size());
+    static std::vector<Finding> group;
+    group.clear();
+    bool classic = !findings_as_records();
+    for (uint32_t value : labels) {
+        const LabelRecord &l = label_table[value];
+        std::string label = std::to_string(value);
+        Finding f = report_finding(MessageId::label_never_referenced, l.file != nullptr ? l.file : "", l.line, m.name);
+        if (classic) {
+            f.classic_cell = plain_cell(label.c_str(), "");
+            f.classic_width = cell_width(label.c_str());
+        } else {
+            f.text = joined_text({"label ", label.c_str(), " defined but never referenced in module ", m.name});
+        }
+        group.push_back(std::move(f));
+    }
+    render_name_list(group, format_text("\nLabels defined but never referenced in module %s:\n", m.name).c_str(), "\n");
+}
+
 }  // namespace
 
 void sort_by_name(LocalSymbol **list, uint32_t count) {
@@ -432,6 +463,7 @@ void report_module(int16_t module_slot) {
     if (settings.sixchar) report_non_unique_names(list, m);
     if (settings.novice <= 2) report_possible_arrays(list, m);
     if (settings.portability) report_mixed_equivalence(list, m);
+    if (settings.structure) report_unreferenced_labels(m);
 }
 
 uint32_t find_non_unique_names(LocalSymbol **list) {

@@ -1,5 +1,6 @@
 // Constant classes, label values and the expression traces.
 #include "parser/expressions.h"
+#include "parser/subscripts.h"
 #include "context/messages.h"
 #include "context/run_state.h"
 #include "context/settings.h"
@@ -53,6 +54,11 @@ void use_if_name(const Token &e) {
     if (e.subclass & identifier) mark_used(e);
 }
 
+void use_substring_bounds(const Token &lower, const Token &upper) {
+    use_if_name(lower);
+    use_if_name(upper);
+}
+
 void name_reference(const Token &name, Token &result) {
     declare_if_new(name);
     primary_type(name, result);
@@ -97,6 +103,7 @@ void int_const_expression(const Token &e) {
 // of the result says which, for the extent of a bound pair.
 void dim_expression(const Token &e, Token &result) {
     use_if_name(e);
+    dimension_value(e);
     bool integer = (e.tclass & 0xF) == type_intg;
     if (!integer) report_message(MessageId::integer_dimension_expected, e.line, e.col);
     bool known = integer && (e.subclass & constant);
@@ -107,6 +114,7 @@ void dim_expression(const Token &e, Token &result) {
 void element_or_call(const Token &name, Token &list, Token &result) {
     if (name.subclass & whole_array) {
         check_subscripts(name, list);
+        constant_subscripts(name, list);
         trace_arglist("array", list);
         result.subclass = static_cast<uint16_t>(name.subclass & ~whole_array);
         return;

@@ -22,6 +22,8 @@ void trace_name(const Token &name);
 
 // A bare name is marked used by the construct that consumes it.
 void use_if_name(const Token &e);
+// Both bounds of a substring range.
+void use_substring_bounds(const Token &lower, const Token &upper);
 
 // A name used in an expression: its local entry and its type.
 void name_reference(const Token &name, Token &result);

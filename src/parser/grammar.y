@@ -25,6 +25,8 @@
 #include "parser/modules.h"
 #include "parser/specifications.h"
 #include "parser/statements.h"
+#include "parser/structure.h"
+#include "parser/subscripts.h"
 #include "symtab/token_lists.h"
 #include "symtab/hashtable.h"
 #include "symtab/type_codes.h"
@@ -72,6 +74,8 @@ static void yystack_overflow() { report_message_here(MessageId::parser_stack_ove
 
 // The generated parser calls this only for a syntax error.
 static void yyerror(const char *) { report_message_here(MessageId::syntax_error); }
+// Each token dropped while a bad statement is skipped.
+static void yydiscard(int code) { note_discarded_token(code, yylval); }
 }
 
 // The parse loop is this project's own (see skeleton.m4).
@@ -183,7 +187,7 @@ source_stmt
     ;
 
 stmt
-    : tok_label stmt_body   { finish_labelled_statement(); }
+    : tok_label stmt_body   { finish_labelled_statement($1); }
     | stmt_body             { finish_unlabelled_statement($1); }
     ;
 
@@ -204,7 +208,7 @@ header_stmt
 
 end_line
     : end_stmt
-    | tok_label end_stmt    { $$ = $2; }
+    | tok_label end_stmt    { $$ = $2; end_label($1); }
     ;
 
 end_stmt
@@ -257,12 +261,12 @@ exec_stmt
 
 construct_stmt
     : logical_if_stmt   { continue_flow(); }
-    | block_if_stmt     { continue_flow(); }
-    | else_if_stmt      { restart_flow(); }
-    | else_stmt         { restart_flow(); }
-    | end_if_stmt       { restart_flow(); }
-    | do_stmt           { continue_flow(); }
-    | end_do_stmt       { continue_flow(); }
+    | block_if_stmt     { continue_flow(); block_if_statement($1); }
+    | else_if_stmt      { restart_flow(); else_if_statement($1); }
+    | else_stmt         { restart_flow(); else_statement($1); }
+    | end_if_stmt       { restart_flow(); end_if_statement($1); }
+    | do_stmt           { continue_flow(); do_statement($1); }
+    | end_do_stmt       { continue_flow(); end_do_statement($1); }
     ;
 
 /* ---- Module headers ---- */
@@ -362,7 +366,7 @@ array_declarator_list
     ;
 
 array_declarator
-    : symbolic_name '(' dim_bound_list ')'  { declare_array($1, $3); }
+    : symbolic_name '(' dim_bound_list ')'  { declare_array($1, $3); array_shape($1); }
     ;
 
 dim_bound_list
@@ -371,10 +375,10 @@ dim_bound_list
     ;
 
 dim_bound
-    : dim_expr                  { $$.subclass = static_cast<uint16_t>($1.value.integer); }
-    | dim_expr ':' dim_expr     { bound_extent($$, $1, $3); }
-    | '*'                       { $$.subclass = 0; }
-    | dim_expr ':' '*'          { $$.subclass = 0; }
+    : dim_expr                  { $$.subclass = static_cast<uint16_t>($1.value.integer); dim_bound(nullptr, &$1); }
+    | dim_expr ':' dim_expr     { bound_extent($$, $1, $3); dim_bound(&$1, &$3); }
+    | '*'                       { $$.subclass = 0; dim_bound(nullptr, nullptr); }
+    | dim_expr ':' '*'          { $$.subclass = 0; dim_bound(&$1, nullptr); }
     ;
 
 /* ---- EQUIVALENCE ---- */
@@ -481,11 +485,11 @@ double_precision_kw
     ;
 
 character_kw
-    : tok_CHARACTER     { type_keyword(type_char); }
+    : tok_CHARACTER     { type_keyword(type_char); statement_char_length(false); }
     ;
 
 character_len_spec
-    : character_kw '*' char_length  { specs.decl_type = type_char; }
+    : character_kw '*' char_length  { specs.decl_type = type_char; statement_char_length(true); }
     ;
 
 type_decl_list
@@ -504,16 +508,16 @@ char_decl_list
     ;
 
 char_decl_item
-    : symbolic_name                         { declare_type($1, decl_type()); }
-    | symbolic_name '*' char_length         { declare_type($1, decl_type()); }
-    | array_declarator                      { declare_type($1, decl_type()); }
-    | array_declarator '*' char_length      { declare_type($1, decl_type()); }
+    : symbolic_name                         { declare_type($1, decl_type()); char_item_length($1, false); }
+    | symbolic_name '*' char_length         { declare_type($1, decl_type()); char_item_length($1, true); }
+    | array_declarator                      { declare_type($1, decl_type()); char_item_length($1, false); }
+    | array_declarator '*' char_length      { declare_type($1, decl_type()); char_item_length($1, true); }
     ;
 
 char_length
-    : '(' '*' ')'
-    | length_const
-    | '(' int_const_expr ')'
+    : '(' '*' ')'               { char_length(nullptr); }
+    | length_const              { char_length(&$1); }
+    | '(' int_const_expr ')'    { char_length(&$2); }
     ;
 
 length_const
@@ -575,7 +579,7 @@ parameter_value_start
 
 parameter_assign
     : symbolic_name parameter_value_start '=' const_expr
-        { declare_parameter($1, $4); scanner.expr_context = false; }
+        { declare_parameter($1, $4); end_parameter_value($1, $4); }
     ;
 
 external_stmt
@@ -720,8 +724,8 @@ element_lvalue
     ;
 
 substring_lvalue
-    : name_ref substring_range
-    | element_lvalue substring_range
+    : name_ref substring_range          { substring_bounds($1); }
+    | element_lvalue substring_range    { substring_bounds($1); }
     ;
 
 /* ---- ASSIGN and GO TO ---- */
@@ -825,8 +829,8 @@ do_head
     ;
 
 do_bounds
-    : do_bound_expr ',' do_bound_expr
-    | do_bound_expr ',' do_bound_expr ',' do_bound_expr
+    : do_bound_expr ',' do_bound_expr                       { loop_bounds($1, $3, nullptr); }
+    | do_bound_expr ',' do_bound_expr ',' do_bound_expr     { loop_bounds($1, $3, &$5); }
     ;
 
 end_do_stmt
@@ -1133,21 +1137,21 @@ rel_expr
 
 arith_expr
     : term
-    | '-' term                  { unary_expr_type($1, $2, $$); }
-    | '+' term                  { unary_expr_type($1, $2, $$); }
-    | arith_expr '+' term       { binary_expr_type($1, $2, $3, $$); }
-    | arith_expr '-' term       { binary_expr_type($1, $2, $3, $$); }
+    | '-' term                  { folded_unary_expr($1, $2, $$); }
+    | '+' term                  { folded_unary_expr($1, $2, $$); }
+    | arith_expr '+' term       { folded_expr($1, $2, $3, $$); }
+    | arith_expr '-' term       { folded_expr($1, $2, $3, $$); }
     ;
 
 term
     : factor
-    | term '/' factor   { divide($1, $2, $3, $$); }
-    | term '*' factor   { binary_expr_type($1, $2, $3, $$); }
+    | term '/' factor   { divide($1, $2, $3, $$); folded_value($1, $2, $3, $$); }
+    | term '*' factor   { folded_expr($1, $2, $3, $$); }
     ;
 
 factor
     : concat_expr
-    | concat_expr tok_power factor  { binary_expr_type($1, $2, $3, $$); }
+    | concat_expr tok_power factor  { folded_expr($1, $2, $3, $$); }
     ;
 
 concat_expr
@@ -1207,15 +1211,15 @@ expr_list
     ;
 
 substring_ref
-    : name_ref substring_range
-    | element_or_call substring_range
+    : name_ref substring_range          { substring_bounds($1); }
+    | element_or_call substring_range   { substring_bounds($1); }
     ;
 
 substring_range
-    : '(' ':' ')'
-    | '(' arith_expr ':' ')'                { use_if_name($2); }
-    | '(' ':' arith_expr ')'                { use_if_name($3); }
-    | '(' arith_expr ':' arith_expr ')'     { use_if_name($2); use_if_name($4); }
+    : '(' ':' ')'                           { substring_range(nullptr, nullptr); }
+    | '(' arith_expr ':' ')'                { use_if_name($2); substring_range(&$2, nullptr); }
+    | '(' ':' arith_expr ')'                { use_if_name($3); substring_range(nullptr, &$3); }
+    | '(' arith_expr ':' arith_expr ')'     { use_substring_bounds($2, $4); substring_range(&$2, &$4); }
     ;
 
 name_ref
@@ -1227,7 +1231,7 @@ symbolic_name
     ;
 
 label_ref
-    : tok_integer_const     { label_value($$); }
+    : tok_integer_const     { label_reference($1); label_value($$); }
     ;
 
 %%

@@ -8,6 +8,7 @@
 #include "lexer/scanner.h"
 #include "parser/specifications.h"
 #include "parser/statements.h"
+#include "parser/structure.h"
 #include <cassert>
 #include "symtab/dumps.h"
 #include "symtab/token_lists.h"
@@ -37,6 +38,7 @@ void reset_parser_state() {
     scanner.type_length_context = false;
     current_module_name = nullptr;
     restart_flow();
+    reset_structure();
 }
 
 void discard_unfinished_statement() {
@@ -61,12 +63,14 @@ void finish_module(const Token *t) {
         if (statements.exec_count == 0 && modules.module_kind != type_data)
             report_message(MessageId::no_executable_statements, t != nullptr ? t->line : reader.curr_line, col_whole_statement);
         if (settings.list && t != nullptr) list_up_to(t->line);
+        finish_structure();
         assert(module_wrap_up.transfer != nullptr && module_wrap_up.report != nullptr);
         module_wrap_up.transfer(modules.module_slot);
         dump_tables();
         module_wrap_up.report(modules.module_slot);
         begin_module_tables();
     }
+    reset_structure();
     statements.exec_count = 0;
     modules.module_slot = -1;
     current_module_name = nullptr;

@@ -379,6 +379,7 @@ yyerrlab:
         if (yychar <= TK_YYEOF) {
             if (yychar == TK_YYEOF) return 1;
         } else {
+            yydiscard(yychar);
             yychar = TK_YYEMPTY;
         }
     }

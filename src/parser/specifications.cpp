@@ -4,6 +4,7 @@
 #include "context/settings.h"
 #include "lexer/keywords.h"
 #include "lexer/scanner.h"
+#include "parser/subscripts.h"
 #include "symtab/token_lists.h"
 #include "symtab/hashtable.h"
 #include "symtab/declarations.h"
@@ -57,6 +58,11 @@ void implicit_single_name(const Token &keyword, const Token &name) {
     }
     if (settings.f77) report_message(MessageId::nonstandard_syntax, name.line, name.col);
     specs.implicit_none_seen = true;
+}
+
+void end_parameter_value(const Token &name, const Token &value) {
+    scanner.expr_context = false;
+    parameter_value(name, value);
 }
 
 void count_dimension(Token &result, const Token &list, const Token &bound) {

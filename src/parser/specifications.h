@@ -37,6 +37,9 @@ void implicit_single_name(const Token &keyword, const Token &name);
 void count_dimension(Token &result, const Token &list, const Token &bound);
 void bound_extent(Token &result, const Token &lower, const Token &upper);
 
+// The value of a PARAMETER name is complete.
+void end_parameter_value(const Token &name, const Token &value);
+
 // COMMON lists.
 void start_common_list(Token &list, const Token &item);
 void extend_common_list(Token &list, const Token &head, const Token &item);

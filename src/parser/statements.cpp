@@ -7,11 +7,15 @@
 #include "lexer/scanner.h"
 #include "parser/expressions.h"
 #include "parser/modules.h"
+#include "parser/structure.h"
+#include "parser/subscripts.h"
+#include "symtab/hashtable.h"
 #include "symtab/token_lists.h"
 #include "symtab/local_symbols.h"
 #include "symtab/references.h"
 #include "symtab/expression_props.h"
 #include "types/typing.h"
+#include <cstring>
 
 StatementState statements;
 
@@ -84,16 +88,29 @@ void erroneous_statement(Token &stmt) {
     scanner.expr_context = false;
     scanner.format_context = false;
     scanner.type_length_context = false;
+    // After a label, the statement's keyword is the scanner's.
+    int16_t first = statements.first_code == tok_label ? scanner.stmt_keyword : statements.first_code;
+    structure_of_erroneous(first, statements.then_discarded_last);
+    statements.then_discarded_last = false;
+}
+
+// Out of context THEN is scanned as a name.
+void note_discarded_token(int code, const Token &t) {
+    statements.then_discarded_last =
+        code == tok_THEN || (code == tok_identifier && std::strcmp(slot_name(token_slot(t)), "THEN") == 0);
 }
 
 void finish_unlabelled_statement(const Token &stmt) {
+    structure_statement_end();
     if (!statements.is_executable) return;
     if (statements.prev_unconditional_transfer)
         report_message(MessageId::no_path_to_statement, stmt.line, col_whole_statement);
     statements.prev_unconditional_transfer = statements.unconditional_transfer;
 }
 
-void finish_labelled_statement() {
+void finish_labelled_statement(const Token &label) {
+    statement_label(label);
+    structure_statement_end();
     if (statements.is_executable) statements.prev_unconditional_transfer = statements.unconditional_transfer;
 }
 
@@ -108,6 +125,7 @@ void restart_flow() {
 
 void end_condition(const Token &condition) {
     use_if_name(condition);
+    structure_condition();
     scanner.expr_context = false;
     reader.initialflag = true;
 }
@@ -119,6 +137,7 @@ void nonstandard_if_f77(const Token &t) {
 void element_lvalue(const Token &name, Token &list, Token &result) {
     if (name.subclass & whole_array) {
         check_subscripts(name, list);
+        constant_subscripts(name, list);
         trace_arglist("array lvalue", list);
         result.subclass = static_cast<uint16_t>(name.subclass & ~whole_array);
         return;
@@ -159,4 +178,5 @@ void return_statement(const Token &keyword) { check_return(modules.module_slot, 
 void do_variable(const Token &variable) {
     mark_set(variable);
     mark_used(variable);
+    loop_variable(variable);
 }

@@ -14,4 +14,5 @@ enum ExprProperty : uint16_t {
     has_value = 0x80,            // set, in COMMON, a PARAMETER or a dummy argument
     was_assigned = 0x100,        // its assigned flag is set
     was_used_before_set = 0x200, // its used_before_set flag is set
+    name_plus_constant = 0x800,  // an integer name plus or minus an integer constant (structure switch)
 };

@@ -1,0 +1,3 @@
+      PROGRAM ENV
+      GO TO 10
+      END

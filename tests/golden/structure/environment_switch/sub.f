@@ -1,0 +1,3 @@
+      SUBROUTINE SUB
+      GO TO 20
+      END

@@ -1,0 +1,20 @@
+      SUBROUTINE KINDS(X)
+      REAL X
+      INTEGER K
+      ASSIGN 100 TO K
+      WRITE (6, K) X
+   10 X = X + 1.0
+      IF (X .LT. 5.0) GO TO 00010
+      IF (X .GT. 8.0) GO TO 200
+  100 FORMAT (F8.2)
+  200 FORMAT (I5)
+      WRITE (6, 300) X
+  300 X = 0.0
+   10 CONTINUE
+      IF (X .GT. 9.0) GO TO 400
+      READ (5, 99999) X
+  400 CONTINUE
+  500 CONTINUE
+      RETURN
+  120 CONTINUE
+      END
