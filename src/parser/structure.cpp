@@ -302,6 +302,22 @@ void end_statement_loops() {
 
 }  // namespace
 
+namespace {
+
+// What one statement has told the checks so far.
+void reset_statement_facts() {
+    structure.do_label = 0;
+    structure.op = BlockOp::none;
+    structure.label_block = 0;
+    structure.loops_ended = false;
+    structure.ended_block = 0;
+    structure.erroneous = false;
+    structure.loop_var = -1;
+    structure.loop_known = false;
+}
+
+}  // namespace
+
 void reset_structure() {
     reset_subscripts();
     statements.label = Token{};
@@ -313,14 +329,7 @@ void reset_structure() {
     structure.overflow = 0;
     structure.overflow_reported = false;
     structure.seq = 1;
-    structure.do_label = 0;
-    structure.op = BlockOp::none;
-    structure.label_block = 0;
-    structure.loops_ended = false;
-    structure.ended_block = 0;
-    structure.erroneous = false;
-    structure.loop_var = -1;
-    structure.loop_known = false;
+    reset_statement_facts();
 }
 
 void note_label_reference(const Token &label) {
@@ -361,14 +370,7 @@ void note_statement_end() {
     end_subscript_statement();
     statements.label = Token{};
     structure.seq++;
-    structure.do_label = 0;
-    structure.op = BlockOp::none;
-    structure.label_block = 0;
-    structure.loops_ended = false;
-    structure.ended_block = 0;
-    structure.erroneous = false;
-    structure.loop_var = -1;
-    structure.loop_known = false;
+    reset_statement_facts();
 }
 
 // A statement that does not parse may still open or close a block; what

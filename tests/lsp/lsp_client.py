@@ -5,6 +5,8 @@ import json
 import os
 import select
 import subprocess
+import sys
+import tempfile
 import time
 
 
@@ -170,3 +172,36 @@ def server_troubles():
         for text in c.failed_checks:
             troubles.append('a check did not complete: ' + text[:2000])
     return troubles
+
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print('FAIL:', what)
+
+
+def run_tests(tests):
+    """Runs each test(binary, root) in a folder of its own, then looks at
+    what the servers of the run left behind; exits 1 on any failure. A hang
+    or a dead server is a failure of its test."""
+    binary = os.path.abspath(sys.argv[1])
+    for test in tests:
+        with tempfile.TemporaryDirectory() as root:
+            before = len(failures)
+            try:
+                test(binary, root)
+            except Exception as e:
+                failures.append('%s: %r' % (test.__name__, e))
+                print('FAIL: %s: %r' % (test.__name__, e))
+            if len(failures) == before:
+                print('ok:', test.__name__)
+    for trouble in server_troubles():
+        failures.append(trouble)
+        print('FAIL:', trouble)
+    if failures:
+        print('%d failures' % len(failures))
+        sys.exit(1)
+    print('ok')

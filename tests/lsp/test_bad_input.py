@@ -5,20 +5,10 @@ cleanly. Usage: test_bad_input.py LINTARO"""
 import os
 import random
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from lsp_client import Client, server_troubles, uri_of  # noqa: E402
-
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print('FAIL:', what)
-
+from lsp_client import Client, check, run_tests, uri_of  # noqa: E402
 
 def alive(c, what):
     """The server still answers a request."""
@@ -171,25 +161,4 @@ def vanishing_files(binary, root):
     c.shutdown()
 
 
-def main():
-    binary = os.path.abspath(sys.argv[1])
-    for test in (buffers, garbage, many_files, vanishing_files):
-        with tempfile.TemporaryDirectory() as root:
-            c_failures = len(failures)
-            try:
-                test(binary, root)
-            except Exception as e:
-                failures.append('%s: %r' % (test.__name__, e))
-                print('FAIL: %s: %r' % (test.__name__, e))
-            if len(failures) == c_failures:
-                print('ok:', test.__name__)
-    for trouble in server_troubles():
-        failures.append(trouble)
-        print('FAIL:', trouble)
-    if failures:
-        print('%d failures' % len(failures))
-        sys.exit(1)
-    print('ok')
-
-
-main()
+run_tests((buffers, garbage, many_files, vanishing_files))

@@ -5,11 +5,10 @@ serve. Usage: test_protocol.py LINTARO"""
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from lsp_client import Client, server_troubles, uri_of  # noqa: E402
+from lsp_client import Client, check, run_tests, uri_of  # noqa: E402
 
 MAIN = """      PROGRAM MAIN
       REAL X
@@ -30,15 +29,6 @@ SOLVE_ONE = """      SUBROUTINE SOLVE(A)
       A = A * 2.0
       END
 """
-
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print('FAIL:', what)
-
 
 def codes(diagnostics):
     return sorted(d['code'] for d in diagnostics)
@@ -294,23 +284,5 @@ def configuration_file(binary, root):
     c.shutdown()
 
 
-def main():
-    binary = os.path.abspath(sys.argv[1])
-    for test in (whole_program, includes_and_projects, preprocessed_sources, configuration_file, baseline, ranges,
-                 protocol_answers, debounce):
-        with tempfile.TemporaryDirectory() as root:
-            try:
-                test(binary, root)
-            except Exception as e:  # a hang or a dead server is a failure of the test
-                failures.append('%s: %r' % (test.__name__, e))
-                print('FAIL: %s: %r' % (test.__name__, e))
-    for trouble in server_troubles():
-        failures.append(trouble)
-        print('FAIL:', trouble)
-    if failures:
-        print('%d failures' % len(failures))
-        sys.exit(1)
-    print('ok')
-
-
-main()
+run_tests((whole_program, includes_and_projects, preprocessed_sources, configuration_file, baseline, ranges,
+           protocol_answers, debounce))
