@@ -52,6 +52,7 @@ const char *const usage_text =
     "  --help             print this text\n"
     "  --version          print the version\n"
     "  --explain CODE     explain a message code (S001, ...), see doc/messages.md\n"
+    "  --lsp              serve the Language Server Protocol on standard input\n"
     "\n"
     "Switches and settings apply to the files named after them; the first\n"
     "three characters of a name decide. Each can also be set in the\n"
