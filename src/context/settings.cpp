@@ -163,6 +163,18 @@ void add_macros(const char *text, bool split, ValueOrigin origin) {
 
 bool is_define_row(const StringRow &row) { return row.variable == &Settings::define; }
 
+// A string setting takes the text, from wherever it came; -define adds
+// its macros instead, split at commas when split says so.
+void set_string_row(const StringRow &row, const char *text, bool split, ValueOrigin origin) {
+    if (is_define_row(row)) {
+        add_macros(text, split, origin);
+        return;
+    }
+    settings.*row.variable = text;
+    settings.origins[row_index(row)] = origin;
+    if (row.variable == &Settings::output) settings.output_pending = true;
+}
+
 // The first three characters of the option name decide; shorter text never matches.
 bool matches(const char *text, const char *name) {
     for (int i = 0; i < significant_chars; i++) {
@@ -270,15 +282,10 @@ void parse_switch(const char *arg) {
         if (matches(name, row.name)) {
             if (row.whole_run) return;
             const char *value = setting_value(arg);
-            if (value == nullptr) {
+            if (value == nullptr)
                 print_stderr("String setting missing: %s: ignored\n", arg);
-            } else if (is_define_row(row)) {
-                add_macros(value, true, command_line);
-            } else {
-                settings.*row.variable = value;
-                settings.origins[row_index(row)] = command_line;
-                if (row.variable == &Settings::output) settings.output_pending = true;
-            }
+            else
+                set_string_row(row, value, true, command_line);
             return;
         }
     }
@@ -335,14 +342,7 @@ void apply_env_settings() {
     for (const StringRow &row : string_table) {
         make_env_name(env_name, row.name);
         const char *value = std::getenv(env_name);
-        if (value == nullptr) continue;
-        if (is_define_row(row)) {
-            add_macros(value, true, environment);
-            continue;
-        }
-        settings.*row.variable = value;
-        settings.origins[row_index(row)] = environment;
-        if (row.variable == &Settings::output) settings.output_pending = true;
+        if (value != nullptr) set_string_row(row, value, true, environment);
     }
 }
 
@@ -422,14 +422,7 @@ void set_number_option(const char *name, int value, ValueOrigin origin) {
 
 void set_text_option(const char *name, const char *text, ValueOrigin origin, bool split_macros) {
     for (const StringRow &row : string_table) {
-        if (std::strcmp(name, row.name) != 0) continue;
-        if (is_define_row(row)) {
-            add_macros(text, split_macros, origin);
-            continue;
-        }
-        settings.*row.variable = text;
-        settings.origins[row_index(row)] = origin;
-        if (row.variable == &Settings::output) settings.output_pending = true;
+        if (std::strcmp(name, row.name) == 0) set_string_row(row, text, split_macros, origin);
     }
 }
 
