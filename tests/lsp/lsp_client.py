@@ -174,6 +174,19 @@ def server_troubles():
     return troubles
 
 
+def write_files(root, files):
+    """Writes each (relative name, text) under root, making the folders
+    the names hold; returns the full paths in the same order."""
+    paths = []
+    for name, text in files:
+        path = os.path.join(root, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, 'w') as f:
+            f.write(text)
+        paths.append(path)
+    return paths
+
+
 failures = []
 
 

@@ -8,7 +8,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from lsp_client import Client, check, run_tests, uri_of  # noqa: E402
+from lsp_client import Client, check, run_tests, uri_of, write_files  # noqa: E402
 
 def alive(c, what):
     """The server still answers a request."""
@@ -114,12 +114,8 @@ def many_files(binary, root):
 
 
 def vanishing_files(binary, root):
-    main = os.path.join(root, 'main.f')
-    solve = os.path.join(root, 'solve.f')
-    with open(main, 'w') as f:
-        f.write('      PROGRAM MAIN\n      CALL SOLVE\n      END\n')
-    with open(solve, 'w') as f:
-        f.write('      SUBROUTINE SOLVE\n      RETURN\n      END\n')
+    main, solve = write_files(root, (('main.f', '      PROGRAM MAIN\n      CALL SOLVE\n      END\n'),
+                                     ('solve.f', '      SUBROUTINE SOLVE\n      RETURN\n      END\n')))
     c = Client([binary, '--lsp'])
     c.initialize(root)
     c.open(main, open(main).read())

@@ -8,7 +8,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from lsp_client import Client, check, run_tests, uri_of  # noqa: E402
+from lsp_client import Client, check, run_tests, uri_of, write_files  # noqa: E402
 
 MAIN = """      PROGRAM MAIN
       REAL X
@@ -35,11 +35,7 @@ def codes(diagnostics):
 
 
 def whole_program(binary, root):
-    main, solve = os.path.join(root, 'main.f'), os.path.join(root, 'solve.f')
-    with open(main, 'w') as f:
-        f.write(MAIN)
-    with open(solve, 'w') as f:
-        f.write(SOLVE)
+    main, solve = write_files(root, (('main.f', MAIN), ('solve.f', SOLVE)))
     # Started elsewhere: the workspace folder, not the server's directory,
     # is where the files are found.
     c = Client([binary, '--lsp'], cwd='/')
@@ -98,16 +94,10 @@ def whole_program(binary, root):
 def includes_and_projects(binary, root):
     # An INCLUDE file in a folder named by the client's -include setting,
     # open and edited: its buffer is read in place of the file.
-    os.mkdir(os.path.join(root, 'inc'))
-    decl = os.path.join(root, 'inc', 'decl.inc')
-    with open(decl, 'w') as f:
-        f.write('      INTEGER N\n')
-    main = os.path.join(root, 'main.f')
-    with open(main, 'w') as f:
-        f.write("      PROGRAM MAIN\n      INCLUDE 'decl.inc'\n      N = 2\n      CALL SOLVE(N)\n      END\n")
-    solve = os.path.join(root, 'solve.f')
-    with open(solve, 'w') as f:
-        f.write('      SUBROUTINE SOLVE(K)\n      INTEGER K\n      K = K + 1\n      END\n')
+    decl, main, solve = write_files(root, (
+        ('inc/decl.inc', '      INTEGER N\n'),
+        ('main.f', "      PROGRAM MAIN\n      INCLUDE 'decl.inc'\n      N = 2\n      CALL SOLVE(N)\n      END\n"),
+        ('solve.f', '      SUBROUTINE SOLVE(K)\n      INTEGER K\n      K = K + 1\n      END\n')))
     # solve.f's project file, newer than a solve.f that has since been
     # changed to take a REAL: the project file is read, so no mismatch.
     subprocess.run([binary, '-project', 'solve.f'], cwd=root, stdout=subprocess.DEVNULL,
@@ -142,11 +132,7 @@ def includes_and_projects(binary, root):
 def baseline(binary, root):
     # Today's finding is in the baseline, written by a command-line run;
     # the server given the baseline shows only what the edit adds.
-    main, solve = os.path.join(root, 'main.f'), os.path.join(root, 'solve.f')
-    with open(main, 'w') as f:
-        f.write(MAIN)
-    with open(solve, 'w') as f:
-        f.write(SOLVE_ONE)
+    main, solve = write_files(root, (('main.f', MAIN), ('solve.f', SOLVE_ONE)))
     subprocess.run([binary, '-writebaseline=known.baseline', 'main.f', 'solve.f'], cwd=root,
                    stdout=subprocess.DEVNULL, check=True, env=dict(os.environ, ASAN_OPTIONS='detect_leaks=0'))
     c = Client([binary, '--lsp'])
@@ -242,17 +228,10 @@ def preprocessed_sources(binary, root):
     # through cpp from disk, then open and edited, its buffer given to cpp.
     # The #include'd header is looked for beside the file either way, and
     # the finding is at the line of the original file.
-    os.mkdir(os.path.join(root, 'src'))
-    main = os.path.join(root, 'src', 'main.F')
     text = ('      PROGRAM MAIN\n#include "decl.h"\n#ifdef TWO\n      CALL SOLVE(X, 2)\n'
             '#else\n      CALL SOLVE(X)\n#endif\n      END\n')
-    with open(main, 'w') as f:
-        f.write(text)
-    with open(os.path.join(root, 'src', 'decl.h'), 'w') as f:
-        f.write('      REAL X\n      X = 1.0\n')
-    solve = os.path.join(root, 'solve.f')
-    with open(solve, 'w') as f:
-        f.write(SOLVE)
+    main, _, solve = write_files(root, (('src/main.F', text), ('src/decl.h', '      REAL X\n      X = 1.0\n'),
+                                        ('solve.f', SOLVE)))
     c = Client([binary, '--lsp'])
     c.initialize(root)
     c.open(solve, SOLVE)
@@ -271,10 +250,8 @@ def preprocessed_sources(binary, root):
 def configuration_file(binary, root):
     # The workspace's lintaro.toml holds for the server's checks as for a
     # run in that folder; the client's settings still come after it.
-    for name, text in (('main.f', MAIN), ('solve.f', SOLVE_ONE), ('lintaro.toml', 'ignore = ["A003"]\n')):
-        with open(os.path.join(root, name), 'w') as f:
-            f.write(text)
-    main = os.path.join(root, 'main.f')
+    main, _, _ = write_files(root, (('main.f', MAIN), ('solve.f', SOLVE_ONE),
+                                    ('lintaro.toml', 'ignore = ["A003"]\n')))
     c = Client([binary, '--lsp'], cwd='/')
     c.initialize(root)
     c.open(main, MAIN)
